@@ -1,6 +1,8 @@
 #include "recorrido/programa_prueba.h"
+#include "sales/formulario/barra_documento_ventana.h"
 #include "sales/formulario/frmmvvadoza_encabezado.h"
 #include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
 #include "sales/formulario/frmmvvadoza_menus.h"
 
 #include "db/modglobal_sesion.h"
@@ -22,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -345,6 +348,22 @@ void VentasEnDemo::borrarRenglon(int fila)
     QTest::mouseClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier, celda.center());
     ASSERT_EQ(Vadoza::lineas(*f).area.MSFlexGrid2.Row(), fila);
     operador.ejecuta([&] { QTest::keyClick(vista, Qt::Key_Delete); });
+}
+
+QString VentasEnDemo::stockDelRenglon(int fila)
+{
+    Vadoza::lineas(*f).SSTab1->setCurrentIndex(1);
+    GrillaFlexVista *vista = Vadoza::lineas(*f).vistaLineas->vista(1);
+    const QRect celda = vista->visualRect(vista->model()->index(fila, ColArticulo::Descripcion));
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier, celda.center());
+    esperar(20);
+    if (Vadoza::lineas(*f).area.MSFlexGrid2.Row() != fila)
+        return QStringLiteral("(no se llegó al renglón %1)").arg(fila);
+    BarraEstadoDocumentoVentana *barra = Vadoza::marco(*f).StatB;
+    for (int i = 1; i <= barra->barra().Count(); ++i)
+        if (barra->barra().Panels(i).Key.compare(u"Stock", Qt::CaseInsensitive) == 0)
+            return barra->etiqueta(i)->text().trimmed();
+    return QString();
 }
 
 void VentasEnDemo::pagarConMedio(QWidget *w, const QString &medio, const QString &importe)

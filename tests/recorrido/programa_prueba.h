@@ -123,6 +123,9 @@ protected:
     void consultarArticulo(const QString &texto);
     // Delete on a row of the articles grid, the row clicked first.
     void borrarRenglon(int fila);
+    // What the status bar's «Stock:» panel reads once the operator clicks that row of the articles
+    // grid (the row's description cell).
+    QString stockDelRenglon(int fila);
     // «Grabar» from the menu; the totals dialog answered by `enTotales`.
     void grabar(const Accion &enTotales);
     // The cash payment the totals dialog proposes, taken with Enter on the means and on the amount,

@@ -291,6 +291,47 @@ TEST_F(EnlaceServidorAusente, PreguntaYEsperaConLaVentanaHastaQueVuelve)
     EXPECT_EQ(terminaciones, 0);
 }
 
+// The server away when the clerk clicks the account box and types a customer code: the first key's
+// read (the code search over the box) brings up the question, and what is typed while it is up
+// answers nothing. On «Sí», the server back, the clerk is where the first key left them on a sound
+// link: the box holds it and the focus is in its code search, with it; the rest of the code and Enter
+// read the customer.
+TEST_F(EnlaceServidorAusente, TrasLaPreguntaLaCuentaSigueConLoTecleado)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    QLineEdit *cuenta = campo("CUENTA");
+    servidorPropio::pausar();
+    operador.espera(QStringLiteral("conexión perdida"),
+                    mensajeCon(QStringLiteral("SE PERDIÓ LA CONEXION CON EL SERVIDOR")), [&](QWidget *w) {
+                        teclear(w->focusWidget() ? w->focusWidget() : w, QStringLiteral("001"));
+                        QTimer::singleShot(1200, [] { servidorPropio::volver(); });
+                        boton(QStringLiteral("Sí"))(w);
+                    });
+    operador.ejecuta([&] {
+        QTest::mouseClick(cuenta, Qt::LeftButton);
+        esperar(20);
+        QTest::keyClick(QApplication::focusWidget(), 'C');
+        esperar(50);
+    });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_EQ(cuenta->text(), QStringLiteral("C"));
+    auto *foco = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(foco, nullptr);
+    EXPECT_TRUE(Vadoza::encabezado(*f).BusquedaCodigo1->isAncestorOf(foco))
+        << foco->objectName().toStdString();
+    EXPECT_EQ(foco->text(), QStringLiteral("C"));
+    operador.ejecuta([&] {
+        teclear(QApplication::focusWidget(), QStringLiteral("001"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        esperar(20);
+    });
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(cuenta->text().trimmed(), QStringLiteral("C001"));
+    EXPECT_EQ(campo("LETRA")->text(), QStringLiteral("A"));
+    EXPECT_EQ(terminaciones, 0);
+}
+
 class EnlaceServidorPausado : public CeldaTrasPregunta<servidorPropio::EnServidorPropio<VentasEnDemo>> {
 protected:
     void cortarEnlace() override { servidorPropio::pausar(); }

@@ -20,6 +20,7 @@
 #include "sales/formulario/frmmvvadoza_totales.h"
 #include "sales/formulario/frmmvvadozatotales.h"
 #include "schema/saldos.h"
+#include "util/formato.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -459,6 +460,31 @@ TEST_F(RecorridoNotasElectronicasDeUnaFactura, LaSegundaNotaNoLlegaALaAgencia)
     EXPECT_EQ(notasAutorizadas(), 1);
     segundaNotaRechazada(QStringLiteral("E-Nota de Crédito"));
     EXPECT_EQ(notasAutorizadas(), 1);
+}
+
+// Standing on a line the applied invoice brought in, the status bar tells the available stock of its
+// article in the note's warehouse, as it does on a line typed after them.
+TEST_F(RecorridoNotasElectronicasDeUnaFactura, LasLineasTraidasDicenSuStock)
+{
+    f = &abrirVentas();
+    facturaConDescuento(QStringLiteral("E-Factura"));
+    notaDeCredito(0, QStringLiteral("E-Nota de Crédito"));
+    lineaArticulo(3, "1003", 1);
+    const struct {
+        int fila;
+        const char *articulo;
+    } casos[] = {{1, "1001"}, {2, "1011"}, {3, "1003"}, {1, "1001"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.articulo);
+        const double stock = valor(QStringLiteral("SELECT SUM(STOCK) FROM STK_SALDOS_UNIDADES WHERE "
+                                                  "LTRIM(IDARTICULO) = '%1' AND LTRIM(IDDEPOSITO) = '1'")
+                                       .arg(QLatin1String(c.articulo)))
+                                 .CDbl();
+        ASSERT_GT(stock, 0);
+        EXPECT_EQ(stockDelRenglon(c.fila).toStdString(),
+                  (QStringLiteral("Stock: ") + ModGlobal::FmtMoneda(Valor(stock), -1)).toStdString());
+    }
+    sinSorpresas();
 }
 
 } // namespace

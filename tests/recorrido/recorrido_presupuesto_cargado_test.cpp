@@ -236,4 +236,15 @@ TEST_F(RecorridoPresupuestoCargado, LaBarraDiceElStockDeCadaLinea)
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
 }
 
+// The program started with the quote named on its command line: the invoice comes up with the
+// quote's line, and the status bar tells its stock as for a line the pick-up brought.
+TEST_F(RecorridoPresupuestoCargado, ElPresupuestoDeLaLineaDeComandosDiceSuStock)
+{
+    f = &abrirVentas(QStringLiteral("@TC=PR|@Sucursal=0001|@Numero=00000001|@Letra=X|@Cliente=C001|"));
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    ASSERT_EQ(Vadoza::lineas(*f).area.MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo).trimmed(),
+              QStringLiteral("PM-NB15"));
+    EXPECT_EQ(stockDelRenglon(1).toStdString(), "Stock: 2,00");
+}
+
 } // namespace

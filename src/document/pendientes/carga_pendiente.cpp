@@ -7,6 +7,7 @@
 #include "document/grilla/area_lineas.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/servicios/clscmncptes.h"
+#include "document/stock/stock.h"
 #include "platform/ado/ado.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
@@ -591,24 +592,11 @@ void CargaPendiente::lineasNotaPedido(Decision &d)
 
 void CargaPendiente::stockDeLineas()
 {
-    GrillaFlex &g = m_anfitrion.Lineas().MSFlexGrid2;
-    // The warehouse of the line, else the document's, else the one a typed line takes.
-    QString documento = m_anfitrion.Campo(QStringLiteral("IdDeposito")).trimmed();
-    if (documento.isEmpty())
-        documento = ModGlobal::Cfg(QStringLiteral("DepositoDefault")).trimmed();
-    for (int r = 1; r < g.Rows(); ++r) {
-        if (!filaConArticulo(g, r) || !g.TextMatrix(r, ColArticulo::StockDisponible).trimmed().isEmpty())
-            continue;
-        const QString linea = g.TextMatrix(r, ColArticulo::Deposito).trimmed();
-        const QString deposito = linea.isEmpty() ? documento : linea;
-        const std::optional<double> stock = m_anfitrion.ControlStock(
-            ToziJix2::CodigoFormateado(deposito),
-            ToziJix2::CodigoFormateado(g.TextMatrix(r, ColArticulo::Codigo).trimmed(),
-                                       ToziJix2::AnchoCodigoArticulo),
-            ToziJix2::CodigoFormateado(g.TextMatrix(r, ColArticulo::UnidadBase)));
-        if (stock)
-            g.setNumero(r, ColArticulo::StockDisponible, *stock);
-    }
+    Stock::StockDeLineasTraidas(m_anfitrion.Lineas().MSFlexGrid2,
+                                m_anfitrion.Campo(QStringLiteral("IdDeposito")),
+                                [this](const QString &d, const QString &a, const QString &u) {
+                                    return m_anfitrion.ControlStock(d, a, u);
+                                });
 }
 
 void CargaPendiente::cantidadesPreparadas(Decision &d)

@@ -18,6 +18,7 @@
 #include "document/grilla/grilla_flex.h"
 
 #include <functional>
+#include <optional>
 #include <QString>
 
 namespace Stock {
@@ -57,6 +58,16 @@ ConsultaStock fijarControlStock(ConsultaStock consulta);
 // The query of the balances itself, on a given database object.
 void ControlStockDeSaldos(const QString &deposito, const QString &articulo, const QString &unidad,
                           double &stock, DB_Dll &db = gDB_Dll());
+
+// The stock of an article in a warehouse and unit as a caller reads it (codes in their stored
+// forms); nullopt leaves the line's cell as it is.
+using StockDeLinea = std::function<std::optional<double>(const QString &deposito, const QString &articulo,
+                                                         const QString &unidad)>;
+// The available stock (column 34) of the article lines brought into the grid from a stored document
+// whose cell is blank, as a typed line shows it: of the line's warehouse (column 6), else `deposito`
+// (the document's), else the setting "DepositoDefault"; the code and the unit of column 44 in their
+// stored forms. `consulta` unset: ControlStock.
+void StockDeLineasTraidas(GrillaFlex &grilla, const QString &deposito, const StockDeLinea &consulta = {});
 
 // The packages (column 66, left alone when column 97 is "-1"), cubic metres (65) and kilograms (67)
 // of the grid's current row: the quantity of column 8 in the unit of column 5, converted into the

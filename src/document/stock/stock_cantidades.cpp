@@ -9,6 +9,7 @@
 #include "platform/estado_global.h"
 #include "platform/tozijix2.h"
 #include "startup/carga_configuracion.h"
+#include "startup/configuracion.h"
 
 namespace Stock {
 
@@ -50,6 +51,31 @@ ConsultaStock fijarControlStock(ConsultaStock consulta)
     ConsultaStock anterior = std::move(g_controlStock);
     g_controlStock = std::move(consulta);
     return anterior;
+}
+
+void StockDeLineasTraidas(GrillaFlex &grilla, const QString &deposito, const StockDeLinea &consulta)
+{
+    QString documento = deposito.trimmed();
+    if (documento.isEmpty())
+        documento = ModGlobal::Cfg(QStringLiteral("DepositoDefault")).trimmed();
+    const StockDeLinea stockDe =
+        consulta ? consulta : [](const QString &d, const QString &a, const QString &u) {
+            double stock = 0;
+            ControlStock(d, a, u, stock);
+            return std::optional<double>(stock);
+        };
+    for (int r = 1; r < grilla.Rows(); ++r) {
+        const QString codigo = grilla.TextMatrix(r, ColArticulo::Codigo).trimmed();
+        if (codigo.isEmpty() || !grilla.TextMatrix(r, ColArticulo::StockDisponible).trimmed().isEmpty())
+            continue;
+        const QString linea = grilla.TextMatrix(r, ColArticulo::Deposito).trimmed();
+        const std::optional<double> stock =
+            stockDe(ToziJix2::CodigoFormateado(linea.isEmpty() ? documento : linea),
+                    ToziJix2::CodigoFormateado(codigo, ToziJix2::AnchoCodigoArticulo),
+                    ToziJix2::CodigoFormateado(grilla.TextMatrix(r, ColArticulo::UnidadBase)));
+        if (stock)
+            grilla.setNumero(r, ColArticulo::StockDisponible, *stock);
+    }
 }
 
 void CalculaCantidadesBultosM3Kg(GrillaFlex &grilla)

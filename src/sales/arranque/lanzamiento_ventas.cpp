@@ -3,6 +3,7 @@
 #include "db/db_dll.h"
 #include "db/programa.h"
 #include "document/grilla/columnas_grilla.h"
+#include "document/stock/stock.h"
 #include "platform/ado/ado.h"
 #include "platform/estado_global.h"
 #include "platform/regional.h"
@@ -497,6 +498,15 @@ void Lanzamiento::CpteEnLineaComando(const CpteLineaComando &c)
                 g.TextMatrix(fila, ColArticulo::UnidadBase).trimmed()); // the line's unit equivalence
             g.setTextMatrix(fila, ColArticulo::StockDisponible, GrillaFlex::TextoNumero(stock));
         }
+    }
+    // The other lines brought in show their stock as typed lines do.
+    if (s.MSFlexGrid2) {
+        Stock::StockDeLinea consulta;
+        if (s.ControlStock)
+            consulta = [this](const QString &d, const QString &a, const QString &u) {
+                return std::optional<double>(s.ControlStock(d, a, u));
+            };
+        Stock::StockDeLineasTraidas(*s.MSFlexGrid2, campo(QStringLiteral("IdDeposito")), consulta);
     }
     f.lblTC = c.tipo.trimmed();
     setCampo(QStringLiteral("AP_Sucursal"), c.sucursal);

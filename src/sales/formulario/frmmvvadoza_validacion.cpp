@@ -2,6 +2,7 @@
 // the line area's flags and grid, the code-search boxes, the focus and the pointer). Leaving a header
 // field with Enter and committing a cell editor run it.
 #include "document/grilla/area_lineas_vista.h"
+#include "document/stock/stock.h"
 #include "document/totales/clstotales.h"
 #include "document/totales/modglobal_cotizacion.h"
 #include "sales/comun/soporte_ventas.h"
@@ -159,6 +160,9 @@ void FrmMvVadoza::ValidacionesFactura(QString &Mensaje, const QString &AP_Sucurs
         lblTC->setText(estado.lblTC);
     if (cargadas) {
         MonedaDeLaFacturaAplicada(AP_Sucursal + AP_Numero + AP_Letra);
+        const int deposito = estado.IndiceCampo(QStringLiteral("IdDeposito"));
+        Stock::StockDeLineasTraidas(area.MSFlexGrid2,
+                                    deposito < 0 ? QString() : estado.txtfields[std::size_t(deposito)].Text);
         MuestraLineasCargadas();
     }
     vistaLineas->sincronizar();
