@@ -492,9 +492,15 @@ TEST_F(PoliticasConBase, RespuestaManualDelAdministradorNombrado)
     for (const CasoManual &c : rechazos) {
         SCOPED_TRACE(c.caso);
         DialogoClaveAutorizacion d = dialogoDePoliticas();
-        const QString pin = d.PIN();
-        const QStringList codigo = codigoDe(d);
+        QStringList codigo = codigoDe(d);
         ASSERT_EQ(codigo.size(), 2);
+        // A code whose two halves are equal reads the same swapped: another PIN for that case.
+        for (int i = 0; i < 20 && c.p1 == id("Jefa O'Neil") && c.respuesta(codigo) == codigo; ++i) {
+            d = dialogoDePoliticas();
+            codigo = codigoDe(d);
+        }
+        ASSERT_NE(c.p1 == id("Jefa O'Neil") ? c.respuesta(codigo) : QStringList(), codigo);
+        const QString pin = d.PIN();
         const QStringList r = c.respuesta(codigo);
         DialogosDePrueba dialogos;
         dialogos->responder(vbOK);
