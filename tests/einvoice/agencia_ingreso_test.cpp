@@ -1,6 +1,6 @@
 // The simulated agency's access service takes a login request as the tax agency's does: the times
-// the request carries must fall within the service's window, the ticket lasts what the request
-// asked up to twelve hours, and while a signing certificate holds a valid ticket for a service a
+// the request carries must fall within the service's window, the ticket lasts twelve hours from its
+// issue whatever the request asked, and while a signing certificate holds a valid ticket for a service a
 // second login for it is refused ("coe.alreadyAuthenticated"), until that ticket lapses.
 #include "agencia/agencia_simulada.h"
 #include "einvoice/componentes_afip.h"
@@ -69,9 +69,9 @@ TEST_F(AgenciaIngreso, LosTiemposDelPedidoYLaVidaDelTicket)
         const char *falla;             // the fault's code, none when granted
         qint64 vence;                  // the ticket's expiry, seconds from now
     } casos[] = {
-        {"las diez horas que pide el programa", -60, 36000 - 60, nullptr, 36000 - 60},
-        {"una hora", 0, hora, nullptr, hora},
-        {"veinte horas: doce a lo sumo", -60, 20 * hora, nullptr, 12 * hora},
+        {"las diez horas que pide el programa: doce", -60, 36000 - 60, nullptr, 12 * hora},
+        {"una hora: doce", 0, hora, nullptr, 12 * hora},
+        {"veinte horas: doce", -60, 20 * hora, nullptr, 12 * hora},
         {"generado en el futuro", 120, hora, "xml.generationTime.invalid", 0},
         {"generado hace más de un día", -25 * hora, hora, "xml.generationTime.invalid", 0},
         {"ya vencido", -hora, -60, "xml.expirationTime.expired", 0},
@@ -89,7 +89,7 @@ TEST_F(AgenciaIngreso, LosTiemposDelPedidoYLaVidaDelTicket)
         }
         EXPECT_EQ(r.falla.toStdString(), "");
         EXPECT_FALSE(r.token.isEmpty());
-        // Issued now, lasting what was asked within the cap.
+        // Issued now, for the service's twelve hours.
         EXPECT_EQ(leida(r.generacion), ahora) << r.generacion.toStdString();
         EXPECT_EQ(leida(r.expiracion), ahora.addSecs(c.vence)) << r.expiracion.toStdString();
     }
@@ -119,10 +119,10 @@ TEST_F(AgenciaIngreso, UnSegundoIngresoSeRechazaMientrasValeElTicketDeEseCertifi
         EXPECT_FALSE(pedido(a, wsfe, QStringLiteral("otro")).token.isEmpty());
         EXPECT_EQ(a.ingresos(), 3);
     }
-    // Restarted over its state, the agency refuses it until the ticket lapses, ten hours after
-    // the request was generated.
+    // Restarted over its state, the agency refuses it until the ticket lapses, twelve hours after
+    // it was issued.
     agencia::AgenciaSimulada a(certificados, 0, archivo);
-    Reloj::avanzar((36000 - 60 - 1) * 1000);
+    Reloj::avanzar((12 * 3600 - 1) * 1000);
     EXPECT_TRUE(pedido(a, wsfe, {}).falla.startsWith(QLatin1String("coe.alreadyAuthenticated")));
     Reloj::avanzar(2 * 1000);
     const Ingreso nuevo = pedido(a, wsfe, {});

@@ -563,8 +563,8 @@ std::string AgenciaSimulada::login(const LoginRecibido &l)
     ++m_tokensEmitidos;
     Ticket t;
     t.token = QStringLiteral("TOKEN-%1-%2").arg(l.servicio).arg(m_tokensEmitidos);
-    // The life the request asked for, up to the service's twelve hours from now.
-    t.vence = std::min(expiracion, ahora.addSecs(VidaMaximaTicket)).toUTC();
+    // The service's twelve hours from now, whatever life the request asked for.
+    t.vence = ahora.addSecs(VidaMaximaTicket).toUTC();
     m_tickets[{l.servicio, l.firmante}] = t;
     // A restarted agency still takes the ticket the program keeps.
     guardar();

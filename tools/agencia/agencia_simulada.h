@@ -3,8 +3,8 @@
 // service and the domestic and export voucher services as the program meets them. Per issuer CUIT,
 // voucher type and point of sale it keeps the last authorised number and the vouchers it authorised
 // (their data and CAE), and it answers:
-//   LoginCms                  a ticket for the service that lasts what the request asked
-//                             (its expirationTime), twelve hours at most, refused with
+//   LoginCms                  a ticket for the service that lasts twelve hours from its issue,
+//                             whatever life the request asked (its expirationTime), refused with
 //                             "coe.alreadyAuthenticated" while the ticket it gave that signing
 //                             certificate for that service is still valid, and refused as the
 //                             service refuses request times out of its window ("xml.bad",
@@ -69,7 +69,7 @@ public:
     AgenciaSimulada(const AgenciaSimulada &) = delete;
     AgenciaSimulada &operator=(const AgenciaSimulada &) = delete;
 
-    // The longest life of a ticket the access service gives, in seconds.
+    // The life of every ticket the access service gives, in seconds from its issue.
     static constexpr qint64 VidaMaximaTicket = 12 * 3600;
 
     QString url(const char *ruta) const { return m_srv.url(ruta); }
