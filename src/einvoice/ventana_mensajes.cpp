@@ -21,6 +21,7 @@ constexpr const char *GanchoModoAutomatico = "ModFacturacionElectronica::modoAut
 KD_GANCHO(GanchoFabricaVentana, [] { return bool(g_fabricaVentana); });
 KD_GANCHO(GanchoModoAutomatico, [] { return bool(g_modoAutomatico); });
 KD_GLOBAL(AvisoTemporal, g_avisoTemporal);
+KD_GLOBAL(int, g_sinMostrar, 0);
 constexpr const char *GanchoAvisoTemporal = "ModFacturacionElectronica::mensajeTemporal";
 KD_GANCHO(GanchoAvisoTemporal, [] { return bool(g_avisoTemporal); });
 
@@ -97,9 +98,19 @@ void AbreVentanaMensajes(bool conBrenvo)
 {
     VentanaMensajesFE &v = VentanaMensajes();
     v.LimpiaTexto();
-    if (!ProgramasSuite::esProgramaInformesDiferidos() && !ModoAutomatico() &&
+    if (g_sinMostrar == 0 && !ProgramasSuite::esProgramaInformesDiferidos() && !ModoAutomatico() &&
         !(conBrenvo && ProgramasSuite::esProgramaBrenvo()))
         v.Show();
+}
+
+VentanaSinMostrar::VentanaSinMostrar()
+{
+    ++g_sinMostrar;
+}
+
+VentanaSinMostrar::~VentanaSinMostrar()
+{
+    --g_sinMostrar;
 }
 
 void CierraVentanaMensajes()

@@ -92,9 +92,19 @@ bool HayVentanaMensajes();
 void DescargaVentanaMensajes();
 
 // The start of a request: the window's text emptied and the window shown, not modal, except in the
-// deferred-report program, in the sales form's automatic mode and (when conBrenvo, the domestic
-// road) in the "Brenvo" program.
+// deferred-report program, in the sales form's automatic mode, (when conBrenvo, the domestic road)
+// in the "Brenvo" program and while a VentanaSinMostrar lives.
 void AbreVentanaMensajes(bool conBrenvo = true);
+// While one lives, the requests that start do not show the window (their lines, and a failure's
+// report, are kept in it as always; a later Show shows them): a check the operator did not ask for,
+// run while the sales form works on a document that is not electronic.
+class VentanaSinMostrar {
+public:
+    VentanaSinMostrar();
+    ~VentanaSinMostrar();
+    VentanaSinMostrar(const VentanaSinMostrar &) = delete;
+    VentanaSinMostrar &operator=(const VentanaSinMostrar &) = delete;
+};
 // cmdCerrar: pending events run; in the deferred-report program the fiscal test mode is switched on
 // (from then on that program sends nothing to the fiscal printer); the window is hidden and dropped.
 void CierraVentanaMensajes();

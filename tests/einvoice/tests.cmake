@@ -4,7 +4,8 @@ set(EINVOICE_TESTS einvoice/codigos_afip_test.cpp einvoice/registro_excepcion_te
     einvoice/ventana_mensajes_test.cpp einvoice/servidor_afip_prueba.cpp einvoice/conexion_afip_test.cpp
     einvoice/solicitud_cae_test.cpp einvoice/numeracion_afip_test.cpp einvoice/preparacion_fc_test.cpp
     einvoice/autorizacion_perdida_test.cpp einvoice/agencia_archivos_test.cpp einvoice/exportacion_cae_test.cpp
-    einvoice/enlace_afip_test.cpp einvoice/qr_cae_test.cpp einvoice/agencia_estricta_test.cpp)
+    einvoice/enlace_afip_test.cpp einvoice/qr_cae_test.cpp einvoice/agencia_estricta_test.cpp
+    einvoice/agencia_ingreso_test.cpp)
 kd_test(einvoice_tests SHARDS 3 SOURCES ${EINVOICE_TESTS} DEPS einvoice einvoice_ui output_ui schema)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 # The voucher's QR code read back from its image.

@@ -180,6 +180,8 @@ TEST_P(RecorridoSolicitudNoEnviada, LaVentanaDeMensajesQuedaSobreElFormulario)
 {
     f = &abrirVentas();
     QWidget *formulario = Vadoza::totales(*f).LblTotal->window();
+    // The type first: choosing it passes paper types, which close the window.
+    elegirTipo(QStringLiteral("E-Factura"));
     if (GetParam()) {
         ModFacturacionElectronica::VentanaMensajes().AgregaMensaje(
             QStringLiteral("Obteniendo Token y Firma"));
@@ -189,7 +191,6 @@ TEST_P(RecorridoSolicitudNoEnviada, LaVentanaDeMensajesQuedaSobreElFormulario)
         esperar(50);
         ASSERT_EQ(QApplication::activeWindow(), formulario);
     }
-    elegirTipo(QStringLiteral("E-Factura"));
     elegirCliente(QStringLiteral("C006"));
     lineaArticulo(1, "1003", 1);
     grabar(pagarEnEfectivo);

@@ -350,12 +350,13 @@ TEST_F(AgenciaAusenteEnVentas, ElInformeDeLaFallaQuedaAlFrente)
                 alCargar.contains(QLatin1String("no se pudo conectar")))
         << alCargar.toStdString();
 
-    // The operator goes back to the form and leaves the report open behind it.
+    // The operator goes back to the form, on the «E-Factura» it starts with, and leaves the report
+    // open behind it (choosing a paper type on the way would close it).
     ventana->activateWindow();
     esperar(50);
     ASSERT_EQ(QApplication::activeWindow(), ventana.get());
-    elegirTipo(QStringLiteral("E-Factura"));
     elegirCliente(ClienteConsumidorFinal);
+    ASSERT_NE(informe(false), QStringLiteral("(no está abierta)"));
     lineaArticulo(1, "1003", 1);
     grabar(pagarEnEfectivo);
     const QString alGrabar = informe(true);

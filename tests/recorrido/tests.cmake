@@ -27,7 +27,7 @@ set(RECORRIDO_TESTS recorrido/operador.cpp recorrido/programa_prueba.cpp recorri
     recorrido/recorrido_totales_cancelados_test.cpp
     recorrido/recorrido_neto_visor_test.cpp recorrido/recorrido_borrar_linea_test.cpp recorrido/recorrido_visor_filtros_test.cpp
     recorrido/recorrido_pago_propuesto_test.cpp recorrido/recorrido_tarjeta_test.cpp recorrido/recorrido_descuento_recargo_test.cpp
-    recorrido/recorrido_percepcion_rentas_test.cpp recorrido/recorrido_segunda_factura_test.cpp recorrido/recorrido_letra_condicion_test.cpp recorrido/recorrido_presupuesto_cargado_test.cpp
+    recorrido/recorrido_percepcion_rentas_test.cpp recorrido/recorrido_segunda_factura_test.cpp recorrido/recorrido_ticket_ocupado_test.cpp recorrido/recorrido_letra_condicion_test.cpp recorrido/recorrido_presupuesto_cargado_test.cpp
     recorrido/recorrido_agencia_reiniciada_test.cpp recorrido/recorrido_exportacion_test.cpp recorrido/recorrido_segundo_puesto_test.cpp recorrido/recorrido_ventana_cuotas_test.cpp recorrido/recorrido_descuento_rechazado_test.cpp
     recorrido/recorrido_mayusculas_consulta_test.cpp
     recorrido/recorrido_visor_estado_test.cpp recorrido/recorrido_visor_lista_larga_test.cpp

@@ -1,7 +1,8 @@
 // A second workstation that saves electronic invoices against the test's loopback agency: it opens
 // the program's database object on the connection string in KD_HIJO_CADENA, takes the installation
 // key, the program and settings folder (the agency's authority file) and the data folder (the record of
-// granted answers) from KD_HIJO_CLAVE, KD_HIJO_PROGRAMA and KD_HIJO_DATOS, and saves each invoice as the
+// granted answers) from KD_HIJO_CLAVE, KD_HIJO_PROGRAMA and KD_HIJO_DATOS, its clock from KD_HIJO_RELOJ
+// when given (the test's fake time, which the agency's clock reads), and saves each invoice as the
 // program does (prueba::VentaElectronica), telling the test one line at a time:
 //   fallo <text>                a save that failed
 //   listo <saved> <failed>      the end
@@ -24,6 +25,7 @@
 #include "output/reports/programa_informes_diferidos.h"
 #include "platform/bitacora.h"
 #include "platform/ini.h"
+#include "platform/reloj.h"
 #include "platform/secretos/secretos.h"
 #include "sales/arranque/anchos_grilla.h"
 #include "startup/configuracion.h"
@@ -109,6 +111,9 @@ int main(int argc, char **argv)
     sesionSegundoPuesto();
     Ajustes::Lector lector = Ajustes::instalar({});
     ModGlobal::InstalaLectorAjustes();
+    // The workstation's clock agrees with the agency's, as clocks synchronised with it do.
+    if (const QString reloj = qEnvironmentVariable("KD_HIJO_RELOJ"); !reloj.isEmpty())
+        Reloj::usarFalso(QDateTime::fromString(reloj, Qt::ISODateWithMs));
     Secretos::fijarArchivoClaveInstalacion(qEnvironmentVariable("KD_HIJO_CLAVE"));
     ModGlobal::FijarCarpetaPrograma(qEnvironmentVariable("KD_HIJO_PROGRAMA"));
     Ini::fijarCarpetaPrograma(qEnvironmentVariable("KD_HIJO_PROGRAMA"));

@@ -412,7 +412,10 @@ void AgenciaSimulada::cargar()
     m_tokensEmitidos = raiz.value(QLatin1String("tokensEmitidos")).toInt();
     for (const QJsonValue &v : raiz.value(QLatin1String("tickets")).toArray()) {
         const QJsonObject o = v.toObject();
-        m_tickets[o.value(QLatin1String("servicio")).toString()] =
+        // A ticket kept before the agency told its signers apart ("firmante" missing) holds for
+        // every signer.
+        m_tickets[{o.value(QLatin1String("servicio")).toString(),
+                   o.value(QLatin1String("firmante")).toString()}] =
             Ticket{o.value(QLatin1String("token")).toString(),
                    QDateTime::fromString(o.value(QLatin1String("vence")).toString(), Qt::ISODateWithMs)};
     }
@@ -463,8 +466,9 @@ void AgenciaSimulada::guardar()
                                   {QStringLiteral("comprobantes"), comprobantes}});
     }
     QJsonArray tickets;
-    for (const auto &[servicio, t] : m_tickets)
-        tickets.append(QJsonObject{{QStringLiteral("servicio"), servicio},
+    for (const auto &[clave, t] : m_tickets)
+        tickets.append(QJsonObject{{QStringLiteral("servicio"), clave.first},
+                                   {QStringLiteral("firmante"), clave.second},
                                    {QStringLiteral("token"), t.token},
                                    {QStringLiteral("vence"), t.vence.toString(Qt::ISODateWithMs)}});
     const QByteArray texto = QJsonDocument(QJsonObject{{QStringLiteral("ultimoCae"), m_cae},
@@ -505,6 +509,34 @@ int AgenciaSimulada::tokensRechazados() const
     return m_tokens600;
 }
 
+namespace {
+
+// The request's own times as the access service checks them against its clock: the fault it
+// answers, or "" when they pass.
+std::string fallaDeTiempos(const QDateTime &generacion, const QDateTime &expiracion, const QDateTime &ahora)
+{
+    constexpr qint64 Dia = 24 * 3600;
+    if (!generacion.isValid() || !expiracion.isValid())
+        return "FAULT:xml.bad: No se ha podido interpretar el XML contra el SCHEMA";
+    if (generacion > ahora || generacion.secsTo(ahora) > Dia)
+        return "FAULT:xml.generationTime.invalid: El tiempo de generación es posterior a la hora actual "
+               "o posee más de 24 horas de antigüedad";
+    if (expiracion <= ahora)
+        return "FAULT:xml.expirationTime.expired: El tiempo de expiración es inferior a la hora actual";
+    if (generacion.secsTo(expiracion) > Dia)
+        return "FAULT:xml.expirationTime.invalid: El tiempo de expiración del documento es superior a "
+               "24 horas";
+    return {};
+}
+
+// The ticket's times as the service writes them: Argentina's offset, with milliseconds.
+QString horaDelServicio(const QDateTime &momento)
+{
+    return momento.toOffsetFromUtc(-3 * 3600).toString(Qt::ISODateWithMs);
+}
+
+} // namespace
+
 std::string AgenciaSimulada::login(const LoginRecibido &l)
 {
     std::lock_guard<std::mutex> g(m_m);
@@ -512,29 +544,41 @@ std::string AgenciaSimulada::login(const LoginRecibido &l)
         return "FAULT:" + f.toStdString();
     if (!l.firmaValida)
         return "FAULT:cms.sign.invalid: Firma inválida o algoritmo no soportado";
-    const auto vigente = m_tickets.find(l.servicio);
-    if (vigente != m_tickets.end() && vigente->second.vence > Reloj::ahora()) {
-        ++m_rechazados;
-        return "FAULT:coe.alreadyAuthenticated: El CEE ya posee un TA valido para el acceso al WSN "
-               "solicitado";
-    }
+    if (l.servicio.isEmpty())
+        return "FAULT:xml.bad: No se ha podido interpretar el XML contra el SCHEMA";
+    const QDateTime ahora = Reloj::ahora();
+    const QDateTime expiracion = QDateTime::fromString(l.expiracion, Qt::ISODateWithMs);
+    if (const std::string f =
+            fallaDeTiempos(QDateTime::fromString(l.generacion, Qt::ISODateWithMs), expiracion, ahora);
+        !f.empty())
+        return f;
+    for (const auto &[clave, t] : m_tickets)
+        if (clave.first == l.servicio && (clave.second == l.firmante || clave.second.isEmpty()) &&
+            t.vence > ahora) {
+            ++m_rechazados;
+            return "FAULT:coe.alreadyAuthenticated: El CEE ya posee un TA valido para el acceso al WSN "
+                   "solicitado";
+        }
     ++m_ingresos;
     ++m_tokensEmitidos;
     Ticket t;
     t.token = QStringLiteral("TOKEN-%1-%2").arg(l.servicio).arg(m_tokensEmitidos);
-    t.vence = QDateTime::fromString(l.expiracion, Qt::ISODate);
-    m_tickets[l.servicio] = t;
+    // The service's twelve hours from now, whatever life the request asked for.
+    t.vence = ahora.addSecs(VidaMaximaTicket).toUTC();
+    m_tickets[{l.servicio, l.firmante}] = t;
     // A restarted agency still takes the ticket the program keeps.
     guardar();
-    return ServidorAFIP::respuestaIngreso(l, t.token, QStringLiteral("SIGN-%1").arg(m_tokensEmitidos));
+    return ServidorAFIP::respuestaIngreso(horaDelServicio(ahora), horaDelServicio(t.vence), t.token,
+                                          QStringLiteral("SIGN-%1").arg(m_tokensEmitidos));
 }
 
 bool AgenciaSimulada::tokenValido(const SoapAFIP::Elemento &op, const QString &servicio)
 {
-    const auto t = m_tickets.find(servicio);
-    if (t != m_tickets.end() && t->second.vence > Reloj::ahora() &&
-        op.texto_de(QStringLiteral("Token")) == t->second.token)
-        return true;
+    const QString token = op.texto_de(QStringLiteral("Token"));
+    const QDateTime ahora = Reloj::ahora();
+    for (const auto &[clave, t] : m_tickets)
+        if (clave.first == servicio && t.vence > ahora && token == t.token)
+            return true;
     ++m_tokens600;
     return false;
 }

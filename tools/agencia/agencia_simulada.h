@@ -3,8 +3,13 @@
 // service and the domestic and export voucher services as the program meets them. Per issuer CUIT,
 // voucher type and point of sale it keeps the last authorised number and the vouchers it authorised
 // (their data and CAE), and it answers:
-//   LoginCms                  a ticket for the service, refused with "coe.alreadyAuthenticated"
-//                             while the ticket it gave for that service is still valid;
+//   LoginCms                  a ticket for the service that lasts twelve hours from its issue,
+//                             whatever life the request asked (its expirationTime), refused with
+//                             "coe.alreadyAuthenticated" while the ticket it gave that signing
+//                             certificate for that service is still valid, and refused as the
+//                             service refuses request times out of its window ("xml.bad",
+//                             "xml.generationTime.invalid", "xml.expirationTime.expired",
+//                             "xml.expirationTime.invalid");
 //   FECompUltimoAutorizado    the last number (0 for none);
 //   FECAESolicitar            a CAE for the number after the last, error 10016 for any other;
 //   FECompConsultar           an authorised voucher, error 602 when there is none;
@@ -38,6 +43,7 @@
 #include <QString>
 #include <QStringList>
 #include <tuple>
+#include <utility>
 
 namespace agencia {
 
@@ -62,6 +68,9 @@ public:
     virtual ~AgenciaSimulada();
     AgenciaSimulada(const AgenciaSimulada &) = delete;
     AgenciaSimulada &operator=(const AgenciaSimulada &) = delete;
+
+    // The life of every ticket the access service gives, in seconds from its issue.
+    static constexpr qint64 VidaMaximaTicket = 12 * 3600;
 
     QString url(const char *ruta) const { return m_srv.url(ruta); }
     int puerto() const { return m_srv.puerto(); }
@@ -126,7 +135,8 @@ private:
 
     mutable std::mutex m_m;
     std::map<Clave, Punto> m_puntos;
-    std::map<QString, Ticket> m_tickets; // by service ("wsfe", "wsfex")
+    // By service ("wsfe", "wsfex") and signing certificate's name.
+    std::map<std::pair<QString, QString>, Ticket> m_tickets;
     std::chrono::milliseconds m_demora{0};
     bool m_cortar = false;
     int m_ingresos = 0, m_rechazados = 0, m_tokens600 = 0, m_cae = 0, m_solicitudes = 0;

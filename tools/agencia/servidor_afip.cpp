@@ -49,6 +49,18 @@ const char *const MarcaAutoridad = "Agencia simulada (solo pruebas locales)";
 const QStringList ClaveEC = {QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
                              QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
 
+// A certificate's name as RFC 2253 writes it ("serialNumber=CUIT 30712345671,CN=...").
+QString nombreDe(const X509_NAME *nombre)
+{
+    BIO *salida = BIO_new(BIO_s_mem());
+    X509_NAME_print_ex(salida, nombre, 0, XN_FLAG_RFC2253);
+    char *bytes = nullptr;
+    const long largo = BIO_get_mem_data(salida, &bytes);
+    const QString texto = QString::fromUtf8(bytes, int(largo));
+    BIO_free(salida);
+    return texto;
+}
+
 std::string xmlEscapado(const QString &texto)
 {
     return texto.toHtmlEscaped().toStdString();
@@ -299,13 +311,19 @@ std::string ServidorAFIP::sobre(const std::string &cuerpo)
 
 std::string ServidorAFIP::respuestaIngreso(const LoginRecibido &l, const QString &token, const QString &sign)
 {
+    return respuestaIngreso(l.generacion, l.expiracion, token, sign);
+}
+
+std::string ServidorAFIP::respuestaIngreso(const QString &generacion, const QString &expiracion,
+                                           const QString &token, const QString &sign)
+{
     const QString ticket =
         QStringLiteral(
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><loginTicketResponse version=\"1.0\"><header>"
             "<generationTime>%1</generationTime><expirationTime>%2</expirationTime></header>"
             "<credentials><token>%3</token><sign>%4</sign></credentials>"
             "</loginTicketResponse>")
-            .arg(l.generacion, l.expiracion, token.toHtmlEscaped(), sign.toHtmlEscaped());
+            .arg(generacion, expiracion, token.toHtmlEscaped(), sign.toHtmlEscaped());
     return "<loginCmsResponse><loginCmsReturn>" + xmlEscapado(ticket) +
            "</loginCmsReturn></loginCmsResponse>";
 }
@@ -350,6 +368,13 @@ void ServidorAFIP::atender(const httplib::Request &req, httplib::Response &res, 
             X509_STORE_load_file(almacen, QFile::encodeName(m_autoridadFirmas).constData());
             BIO *salida = BIO_new(BIO_s_mem());
             l.firmaValida = CMS_verify(cms, nullptr, almacen, nullptr, salida, CMS_BINARY) == 1;
+            // Who signed: the service knows the client's computer by its certificate's name.
+            if (l.firmaValida) {
+                STACK_OF(X509) *firmantes = CMS_get0_signers(cms);
+                if (firmantes && sk_X509_num(firmantes) > 0)
+                    l.firmante = nombreDe(X509_get_subject_name(sk_X509_value(firmantes, 0)));
+                sk_X509_free(firmantes);
+            }
             char *bytes = nullptr;
             const long largo = BIO_get_mem_data(salida, &bytes);
             tra = QString::fromUtf8(bytes, largo);

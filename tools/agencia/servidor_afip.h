@@ -61,6 +61,7 @@ QString instalarAutoridadHomologacion(const QString &autoridad, const QString &c
 struct LoginRecibido {
     bool firmaValida = false;
     QString servicio;
+    QString firmante;    // the signing certificate's name (RFC 2253), when the signature is valid
     qint64 segundos = 0; // expiration - generation
     QString generacion, expiracion;
     SoapAFIP::Elemento pedido; // the request's operation element (loginCms)
@@ -113,6 +114,9 @@ public:
     static std::string sobre(const std::string &cuerpo);
     // The login answer (its body) with a ticket for that login's times, token and sign.
     static std::string respuestaIngreso(const LoginRecibido &l, const QString &token, const QString &sign);
+    // The same for a ticket of the times given (ISO 8601 texts).
+    static std::string respuestaIngreso(const QString &generacion, const QString &expiracion,
+                                        const QString &token, const QString &sign);
     static std::string falla(const std::string &texto);
 
 private:

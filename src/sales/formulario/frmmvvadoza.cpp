@@ -418,6 +418,12 @@ void FrmMvVadoza::crearEncabezado(QWidget *cuerpo)
         if (!m_cargando)
             CmbTC_Click();
     });
+    // The operator's own choice (keys or the list; not a type the program sets): one that is not
+    // electronic takes the e-invoice message window out of the way.
+    connect(CmbTC, &QComboBox::activated, this, [this](int) {
+        if (!m_cargando && !Ventas::gEsCpteElectronico && DescargaDisplayFE)
+            DescargaDisplayFE();
+    });
     lblTitulo = etiqueta(FrmEnc, QStringLiteral("Aplic."), "lblTitulo");
     lblTitulo->setProperty("DataField", QStringLiteral("Aplicacion"));
     setGeometria(lblTitulo, 3930, 20, 1050, 240);

@@ -51,6 +51,7 @@
 #include "sales/lineas/registro_articulo.h"
 #include "sales/lineas/totales_grillas.h"
 
+#include <optional>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
@@ -311,8 +312,14 @@ void FrmMvVadoza::llenarServicios()
             estado.CmbMoneda.Visible = c.Visible;
             mostrarEncabezado();
         };
+    // The load's check, made while the form starts on a document that is not electronic (a paper
+    // invoice), keeps its window out of that clerk's way: its report stays in the window, and an
+    // electronic document's own request shows it.
     if (!serviciosCarga.VerificaNumeracionAFIP)
         serviciosCarga.VerificaNumeracionAFIP = [verificaNumeracion](QString &tipo) {
+            std::optional<ModFacturacionElectronica::VentanaSinMostrar> sinMostrar;
+            if (!Ventas::gEsCpteElectronico)
+                sinMostrar.emplace();
             verificaNumeracion(tipo);
         };
     if (menus && !menus->servicios.VerificaNumeracionAFIP)
@@ -358,7 +365,9 @@ void FrmMvVadoza::llenarServicios()
     // The associated-document panel of the chosen type, then the numbering.
     if (!estado.seams.DetalleAplicacion)
         estado.seams.DetalleAplicacion = [this] { DetalleAplicacion(); };
-    // A close request unloads the e-invoice message window and drops the program's reference to it.
+    // A close request unloads the e-invoice message window and drops the program's reference to it;
+    // so does the operator's choice of a type that is not electronic (the report of an electronic
+    // request is no business of that document's clerk).
     if (!DescargaDisplayFE)
         DescargaDisplayFE = [] { ModFacturacionElectronica::DescargaVentanaMensajes(); };
 

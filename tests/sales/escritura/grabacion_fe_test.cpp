@@ -51,6 +51,9 @@ protected:
         entorno.fijar("KD_HIJO_CLAVE", afip.archivoClave().toUtf8());
         entorno.fijar("KD_HIJO_PROGRAMA", afip.carpeta.path().toUtf8());
         entorno.fijar("KD_HIJO_DATOS", datos().toUtf8());
+        const QDateTime ahora = Reloj::ahora();
+        entorno.fijar("KD_HIJO_RELOJ",
+                      ahora.toOffsetFromUtc(ahora.offsetFromUtc()).toString(Qt::ISODateWithMs).toUtf8());
     }
     void TearDown() override
     {
