@@ -70,7 +70,8 @@ TEST(AgenciaArchivos, ElTicketDadoValeTrasUnReinicioHastaQueVence)
     const prueba::CertificadosPrueba &c = prueba::CertificadosPrueba::get();
     QTemporaryDir d;
     const QString estado = d.filePath(QStringLiteral("estado.json"));
-    // A login for the domestic service lasting an hour; its token, "" when refused.
+    // A login for the domestic service asking an hour (the service gives twelve); its token, ""
+    // when refused.
     const auto ingresar = [&](agencia::AgenciaSimulada &a) {
         WSAA wsaa;
         wsaa.Conectar(QString(), a.url("/homo/ws/services/LoginCms"), QString(), QString(), c.ca);
@@ -100,7 +101,7 @@ TEST(AgenciaArchivos, ElTicketDadoValeTrasUnReinicioHastaQueVence)
     EXPECT_EQ(a.ingresosRechazados(), 1);
     EXPECT_EQ(a.tokensRechazados(), 1);
 
-    Reloj::avanzar(3601 * 1000);
+    Reloj::avanzar((12 * 3600 + 1) * 1000); // the service's twelve hours, not the hour asked
     EXPECT_FALSE(consultar(a, token));
     EXPECT_EQ(a.tokensRechazados(), 2);
     const QString nuevo = ingresar(a);
