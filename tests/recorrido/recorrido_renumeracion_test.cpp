@@ -86,19 +86,19 @@ TEST_F(RecorridoRenumeracion, PrimeraVentanaCamposYSalir)
     esperar(10);
     EXPECT_EQ(f.caja(QStringLiteral("TC_D"))->text(), u"NC");
 
-    // No stored credit note 0007-00000012: the move refuses it.
+    // No stored credit note 0007-00000012: the move refuses it, and that is the end of the run: no
+    // «PROCESO FINALIZADO» (nothing was generated), the progress line gone.
     escribir(f, "LETRA_D", QStringLiteral("A"));
     escribir(f, "SUC_D", QStringLiteral("8"));
     escribir(f, "NRO_D", QStringLiteral("12"));
     f.caja(QStringLiteral("LETRA"))->setText(QStringLiteral("A"));
     operador.espera(QStringLiteral("sin origen"),
                     mensajeCon(QStringLiteral("El Comprobante de Origen no Existe")), pulsar(Qt::Key_Return));
-    operador.espera(QStringLiteral("fin"), mensajeCon(QStringLiteral("PROCESO FINALIZADO")),
-                    pulsar(Qt::Key_Return));
     operador.ejecuta([&] { QTest::mouseClick(f.Command1, Qt::LeftButton); });
+    esperar(20);
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
-    EXPECT_EQ(f.LblMensaje->text(), u"Generando : NC 0008-00000012-A");
+    EXPECT_EQ(f.LblMensaje->text(), u".");
 
     QTest::mouseClick(f.Command2, Qt::LeftButton);
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CONTROL_ACCESO WHERE EGRESO IS NULL")).CLng(), 0);
@@ -179,6 +179,25 @@ TEST_F(RecorridoRenumeracion, ValoresQueNoSePuedenTomarTerminanLaCorrida)
               1);
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'RM'")).CLng(), 1);
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEACCIONES")).CLng(), 0);
+}
+
+// A destination the move itself refuses (a stored document's key): its message, and that is the end
+// of the run, as for the values above: no «PROCESO FINALIZADO», no progress line left on screen.
+TEST_F(RecorridoRenumeracion, UnDestinoQueYaExisteTerminaSinProcesoFinalizado)
+{
+    FrmRenumera &f = abrir();
+    for (const auto &[campo, texto] :
+         {std::pair{"TC", "RM"}, std::pair{"SUC", "1"}, std::pair{"NRO", "1"}, std::pair{"LETRA", "X"},
+          std::pair{"SUC_D", "1"}, std::pair{"NRO_D", "1"}, std::pair{"LETRA_D", "X"}})
+        escribir(f, campo, QString::fromLatin1(texto));
+    operador.espera(QStringLiteral("ya existe"), mensajeCon(QStringLiteral("YA EXISTE")),
+                    pulsar(Qt::Key_Return));
+    operador.ejecuta([&] { QTest::mouseClick(f.Command1, Qt::LeftButton); });
+    esperar(20);
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    EXPECT_EQ(f.LblMensaje->text(), u".");
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'RM'")).CLng(), 1);
 }
 
 // The close box ends the program as «Salir» does.

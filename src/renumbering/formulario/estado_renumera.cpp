@@ -176,8 +176,11 @@ void EstadoRenumera::Command1_Click()
         return;
     }
     if (n2 <= 0) {
+        // One document: the run ends in «PROCESO FINALIZADO» only when it moved; a refusal or a
+        // failure has said what happened, and nothing was written.
         generacion();
-        cerrar(false);
+        if (m_movido)
+            cerrar(false);
         return;
     }
     m_enCurso = true;
@@ -297,6 +300,7 @@ void EstadoRenumera::mostrar(const ResultadoMovimiento &r, const PedidoMovimient
 {
     using E = ResultadoMovimiento::Estado;
     const bool propio = !p.MismaLetra;
+    m_movido = r.estado == E::Movido;
     switch (r.estado) {
     case E::Movido:
         if (propio)
@@ -306,14 +310,15 @@ void EstadoRenumera::mostrar(const ResultadoMovimiento &r, const PedidoMovimient
                          p.Nvo_Nro + u'-' + p.Nvo_Letra;
         break;
     case E::Rechazado:
-        if (r.antesDelProgreso)
-            LblMensaje = m_mensajePrevio;
+        // Nothing was generated: the progress line goes.
+        LblMensaje = m_mensajePrevio;
         if (r.mostrar)
             Dialogos::MsgBox(r.mensaje, vbCritical, r.titulo);
         break;
     case E::Fallido:
         if (propio)
             SinError = false;
+        LblMensaje = m_mensajePrevio;
         Dialogos::MsgBox(r.mensaje, vbOKOnly);
         break;
     case E::Devuelto:

@@ -95,8 +95,6 @@ struct ResultadoMovimiento {
     QString sentencia;
     // Rows the move wrote (copied and deleted).
     long afectados = 0;
-    // A refusal of the date range, found before the move begins: the progress line is not shown.
-    bool antesDelProgreso = false;
 };
 
 // The move of one stored document to a new key.
@@ -215,8 +213,10 @@ private:
     std::unique_ptr<MovimientoComprobante> m_propio;
     MovimientoComprobante *m_movimiento;
     bool m_enCurso = false;
-    // The message label before a move's progress line, back when the move is refused before it.
+    // The message label before a move's progress line, back when the move is refused or fails.
     QString m_mensajePrevio;
+    // The last move stored its document.
+    bool m_movido = false;
 };
 
 // The text formatted with a pattern of `digitos` zeros: a text that reads as a number becomes that

@@ -128,7 +128,6 @@ bool cifrasPositivas(const QString &texto, int ancho)
 struct Rechazo {
     QString mensaje, titulo;
     bool siempre = false;
-    bool antesDelProgreso = false;
 };
 
 } // namespace
@@ -190,7 +189,6 @@ ResultadoMovimiento MovimientoRenumera::mover(const PedidoMovimiento &p)
         r.mensaje = x.mensaje;
         r.titulo = x.titulo;
         r.mostrar = x.siempre || !enRango;
-        r.antesDelProgreso = x.antesDelProgreso;
         return r;
     };
     const QString avisoOperador = QStringLiteral("Aviso al operador!!!");
@@ -202,7 +200,7 @@ ResultadoMovimiento MovimientoRenumera::mover(const PedidoMovimiento &p)
         desde = fechaDeRango(p.FH_DESDE, validaDesde);
         hasta = fechaDeRango(p.FH_HASTA, validaHasta);
         if (!validaDesde || !validaHasta)
-            return rechazar({FechaInvalida, TituloFechaInvalida, true, true});
+            return rechazar({FechaInvalida, TituloFechaInvalida, true});
     }
     QString filtro;
     QList<Valor> valoresFiltro;
@@ -273,7 +271,7 @@ ResultadoMovimiento MovimientoRenumera::mover(const PedidoMovimiento &p)
         if (!filtro.isEmpty()) {
             const Rechazo fueraDeRango{
                 QStringLiteral("No existe el comprobante en el rango de fechas informado."),
-                QStringLiteral("Aviso al Operador"), true, true};
+                QStringLiteral("Aviso al Operador"), true};
             if (!hay(cn, QStringLiteral("SELECT 1 FROM MV_ASIENTOS WHERE ") + dondeAsiento + filtro,
                      claveAsiento + valoresFiltro))
                 return rechazar(fueraDeRango);
