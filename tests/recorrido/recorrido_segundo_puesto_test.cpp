@@ -4,12 +4,16 @@
 // refuse (the first workstation's is still valid). With the copy in place the invoice is saved with
 // the ticket the first workstation stored.
 #include "agencia/agencia_simulada.h"
+#include "einvoice/frmdisplayfacturacionelectronica.h"
 #include "einvoice/ventana_mensajes.h"
 #include "recorrido/agencia_recorrido.h"
 #include "recorrido/programa_prueba.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
 #include "sales/formulario/frmmvvadoza_menus.h"
 #include "support/entorno_prueba.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -149,6 +153,62 @@ TEST_F(RecorridoSegundoPuesto, ConUnaAgenciaPropiaLaEmpresaSigueConLaDelPrimerPu
     EXPECT_EQ(a[1].numero, 2);
     EXPECT_EQ(agenciaPrueba.simulada.ingresos(), 1);
     EXPECT_EQ(agenciaPrueba.simulada.tokensRechazados(), 0);
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+}
+
+// The second workstation without its copy of the key proposes the «E-Factura»: the load's check
+// fails in the agency's window. The clerk who chooses a paper invoice or credit note has that window
+// taken out of the way, no request starts for the paper type, and the keys go to the form's rows.
+TEST_F(RecorridoSegundoPuesto, SinLaClaveElPapelNoPideNadaALaAgencia)
+{
+    f = &abrirVentas();
+    facturaElectronica();
+    ASSERT_EQ(agenciaPrueba.simulada.comprobantes(CuitDeLaDemo, 6, 2).size(), 1);
+    segundoPuesto();
+    const QString falta = QStringLiteral("falta el archivo de la clave de la instalación");
+    operador.espera(QStringLiteral("aviso de la clave al iniciar"), mensajeCon(falta), [](QWidget *w) {
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
+    });
+    f = &abrirVentas();
+    ASSERT_TRUE(Vadoza::encabezado(*f).CmbTC->currentText().startsWith(QStringLiteral("E-Factura ")));
+    // What a request started since the window was last taken away wrote in it.
+    const auto informe = [] {
+        esperar(50);
+        return ModFacturacionElectronica::HayVentanaMensajes()
+                   ? ModFacturacionElectronica::VentanaMensajes().Texto()
+                   : QString();
+    };
+    const auto abierta = [] {
+        for (QWidget *o : QApplication::topLevelWidgets())
+            if (qobject_cast<FrmDisplayFacturacionElectronica *>(o) && o->isVisible())
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(informe().contains(falta)) << informe().toStdString();
+    const int ingresos = agenciaPrueba.simulada.ingresos();
+    const auto facturas = [this] {
+        return valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND CUENTA = 'C005'"))
+            .CLng();
+    };
+    const int antes = facturas();
+    const int solicitudes = agenciaPrueba.simulada.solicitudesCae();
+
+    for (const QString tipo : {QStringLiteral("Factura"), QStringLiteral("Nota de Crédito")}) {
+        SCOPED_TRACE(tipo.toStdString());
+        ventana->activateWindow();
+        elegirTipo(tipo);
+        EXPECT_FALSE(abierta());
+        EXPECT_FALSE(informe().contains(QStringLiteral("Obteniendo Token y Firma")))
+            << informe().toStdString();
+    }
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    lineaArticulo(1, "1001", 1);
+    grabar(pagarEnEfectivo);
+    EXPECT_FALSE(abierta());
+    EXPECT_EQ(facturas(), antes + 1);
+    EXPECT_EQ(agenciaPrueba.simulada.ingresos(), ingresos);
+    EXPECT_EQ(agenciaPrueba.simulada.solicitudesCae(), solicitudes);
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
 }
 
