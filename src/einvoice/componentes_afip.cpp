@@ -147,6 +147,8 @@ QString WSAA::ObtenerTagXml(const QString &tag) const
     return m_ticket.texto_de(tag);
 }
 
+// The loginTicketRequest of the agency's public WSAA manual and its schema (version 1.0; header with
+// uniqueId, generationTime, expirationTime; service).
 QString WSAA::CreateTRA(const QString &service, std::int32_t ttl)
 {
     const QDateTime generacion = Reloj::ahora().addSecs(-60);

@@ -512,7 +512,9 @@ int AgenciaSimulada::tokensRechazados() const
 namespace {
 
 // The request's own times as the access service checks them against its clock: the fault it
-// answers, or "" when they pass.
+// answers, or "" when they pass. The codes and texts are those the agency's public WSAA manual
+// («Especificación Técnica del WebService de Autenticación y Autorización», its list of
+// faults) gives for a loginTicketRequest.
 std::string fallaDeTiempos(const QDateTime &generacion, const QDateTime &expiracion, const QDateTime &ahora)
 {
     constexpr qint64 Dia = 24 * 3600;
@@ -563,7 +565,8 @@ std::string AgenciaSimulada::login(const LoginRecibido &l)
     ++m_tokensEmitidos;
     Ticket t;
     t.token = QStringLiteral("TOKEN-%1-%2").arg(l.servicio).arg(m_tokensEmitidos);
-    // The service's twelve hours from now, whatever life the request asked for.
+    // The service's twelve hours from now, whatever life the request asked for: the real WSAA
+    // sets the ticket's own generationTime and expirationTime itself (the same manual).
     t.vence = ahora.addSecs(VidaMaximaTicket).toUTC();
     m_tickets[{l.servicio, l.firmante}] = t;
     // A restarted agency still takes the ticket the program keeps.
