@@ -545,6 +545,14 @@ QList<Migracion> delPrograma()
          QString(),
          {},
          Saldos::signoEnLasFilas()},
+        // On SQLite an application stored in a transaction no longer copies the pages it writes
+        // to a journal of its own statement: a row that lacks a required column fails its
+        // statement there (ON CONFLICT FAIL) in place of undoing it.
+        {530,
+         QStringLiteral("Aplicaciones en SQLite grabadas sin copia de sus páginas por sentencia"),
+         QString(),
+         {},
+         Saldos::aplicacionesSinCopiaPorSentencia()},
     };
 }
 

@@ -1504,6 +1504,55 @@ QStringList signoEnLasFilas()
            QStringList{signoEnFilasDeCabeceras(QString())};
 }
 
+QStringList aplicacionesSinCopiaPorSentencia()
+{
+    // The table made again with the same columns, rows, IDs and next ID (the sequence's row goes
+    // with the table it names, and comes back as the highest ID copied); its indexes and the
+    // balance triggers after the rows, which are already counted in the balances.
+    const QString columnas = QStringLiteral(
+        "ID, TC, IdComprobante, IDCOMPLEMENTO, Tco_Origen, IDCOMPROBANTE_ORIGEN, IDCOMPLEMENTO_ORIGEN, "
+        "Importe, CUENTA, SUCURSAL, NUMERO, LETRA, SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN, TC_PRINT, "
+        "IDCOMPROBANTE_PRINT, TRANSMISION, RECEPCION, UNEGOCIO, SECUENCIA");
+    return QStringList{
+               QStringLiteral("CREATE TEMP TABLE KD_APLICACIONES_COPIA AS SELECT %1 FROM MV_APLICACION")
+                   .arg(columnas),
+               QStringLiteral("CREATE TEMP TABLE KD_SECUENCIA_COPIA AS SELECT seq FROM sqlite_sequence "
+                              "WHERE name = 'MV_APLICACION'"),
+               QStringLiteral("DROP TABLE MV_APLICACION"),
+               QStringLiteral(
+                   "CREATE TABLE MV_APLICACION (ID INTEGER CONSTRAINT PK_MV_APLICACION PRIMARY KEY "
+                   "AUTOINCREMENT, TC VARCHAR(4) COLLATE KDCI NOT NULL ON CONFLICT FAIL, IdComprobante "
+                   "VARCHAR(13) COLLATE KDCI NOT NULL ON CONFLICT FAIL, IDCOMPLEMENTO INT NOT NULL ON "
+                   "CONFLICT FAIL DEFAULT 0, Tco_Origen VARCHAR(4) COLLATE KDCI, IDCOMPROBANTE_ORIGEN "
+                   "VARCHAR(13) COLLATE KDCI, IDCOMPLEMENTO_ORIGEN INT DEFAULT 0, Importe MONEY, CUENTA "
+                   "VARCHAR(15) COLLATE KDCI, SUCURSAL VARCHAR(4) COLLATE KDCI, NUMERO VARCHAR(8) COLLATE "
+                   "KDCI, LETRA VARCHAR(1) COLLATE KDCI, SUCURSAL_ORIGEN VARCHAR(4) COLLATE KDCI, "
+                   "NUMERO_ORIGEN VARCHAR(8) COLLATE KDCI, LETRA_ORIGEN VARCHAR(1) COLLATE KDCI, TC_PRINT "
+                   "VARCHAR(4) COLLATE KDCI, IDCOMPROBANTE_PRINT VARCHAR(13) COLLATE KDCI, TRANSMISION INT, "
+                   "RECEPCION INT, UNEGOCIO VARCHAR(4) COLLATE KDCI, SECUENCIA INT)"),
+               QStringLiteral(
+                   "INSERT INTO MV_APLICACION (%1) SELECT %1 FROM temp.KD_APLICACIONES_COPIA ORDER BY ID")
+                   .arg(columnas),
+               QStringLiteral(
+                   "UPDATE sqlite_sequence SET seq = (SELECT seq FROM temp.KD_SECUENCIA_COPIA) "
+                   "WHERE name = 'MV_APLICACION' AND seq < (SELECT seq FROM temp.KD_SECUENCIA_COPIA)"),
+               QStringLiteral("INSERT INTO sqlite_sequence (name, seq) SELECT 'MV_APLICACION', seq FROM "
+                              "temp.KD_SECUENCIA_COPIA WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE "
+                              "name = 'MV_APLICACION')"),
+               QStringLiteral("DROP TABLE temp.KD_APLICACIONES_COPIA"),
+               QStringLiteral("DROP TABLE temp.KD_SECUENCIA_COPIA"),
+               QStringLiteral("CREATE INDEX IX_MV_APLICACION_CPTE ON MV_APLICACION (TC, IdComprobante)"),
+               QStringLiteral("CREATE INDEX IX_MV_APLICACION_ORIGEN ON MV_APLICACION (Tco_Origen, "
+                              "IDCOMPROBANTE_ORIGEN, IDCOMPLEMENTO_ORIGEN)"),
+               QStringLiteral(
+                   "CREATE INDEX IX_MV_APLICACION_PRINT ON MV_APLICACION (TC_PRINT, IDCOMPROBANTE_PRINT)"),
+               QStringLiteral(
+                   "CREATE INDEX IX_MV_APLICACION_PARTES ON MV_APLICACION (TC, SUCURSAL, NUMERO, LETRA)"),
+               QStringLiteral("CREATE INDEX IX_MV_APLICACION_PARTES_ORIGEN ON MV_APLICACION (TCO_ORIGEN, "
+                              "SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN)")} +
+           disparadores(Motor::SQLite, FilasDeSaldo::ConSigno);
+}
+
 QStringList comprobar(ADODB::Connection &cn)
 {
     // The recomputations as temporary views of this connection, dropped at the end.

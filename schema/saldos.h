@@ -55,6 +55,14 @@ QStringList disparadores(SqlDialecto::Motor motor, FilasDeSaldo filas = FilasDeS
 // carry a balance, the index of the documents led by their number (the part that tells most of
 // them apart), and the triggers of that form; the balances stay as they are.
 QStringList signoEnLasFilas();
+// SQLite's statements that make a statement on the applications that lacks one of their three
+// required columns (TC, IdComprobante, IDCOMPLEMENTO) fail at that row, keeping the rows it wrote
+// before, in place of undoing itself whole: a statement on a table with triggers that may undo
+// itself copies every page it writes to a journal of its own, which cost more than the
+// application it stores. A statement of one row fails before it writes anything either way, and a
+// save undoes its whole transaction on any failure. The rows, their IDs, the next ID, the indexes
+// and the triggers stay as they are.
+QStringList aplicacionesSinCopiaPorSentencia();
 
 // The engine's own statements that key the daily sales as the texts compare (on PostgreSQL 'A1 '
 // beside 'A1' is one article): their rows computed again from the sales and their unique index made

@@ -411,6 +411,44 @@ TEST_F(SaldosMantenidos, AplicacionesSueltasConPartesEscritasDeOtraForma)
     EXPECT_DOUBLE_EQ(saldo(QStringLiteral("NC"), QStringLiteral("00000002")), -300 + 100 + 50);
 }
 
+// An application without one of its required columns is refused alone: in a transaction the ones
+// before it and after it keep moving their balances, and a statement of several rows that fails at
+// one leaves every balance as the rows stored say.
+TEST_F(SaldosMantenidos, UnaAplicacionSinSusColumnasObligatoriasFallaSola)
+{
+    cabecera(QStringLiteral("FC"), QStringLiteral("00000001"), QStringLiteral("C1"), 1000);
+    cabecera(QStringLiteral("NC"), QStringLiteral("00000002"), QStringLiteral("C1"), 300);
+    const QString una = QStringLiteral(
+        "INSERT INTO MV_APLICACION (CUENTA, TC, SUCURSAL, NUMERO, LETRA, TCO_ORIGEN, SUCURSAL_ORIGEN, "
+        "NUMERO_ORIGEN, LETRA_ORIGEN, IMPORTE, IDCOMPROBANTE, IDCOMPLEMENTO, IDCOMPROBANTE_ORIGEN) VALUES "
+        "('C1', ?, '0001', '00000002', 'A', 'FC', '0001', '00000001', 'A', ?, ?, ?, 'y')");
+    const auto falla = [&](const QString &texto, const QList<Valor> &valores) {
+        EXPECT_THROW(cn.Execute(texto, valores), ErrorVB) << texto.toStdString();
+    };
+    cn.BeginTrans();
+    sql(una, {Valor(QStringLiteral("NC")), Valor(100), Valor(QStringLiteral("x")), Valor(0)});
+    falla(una, {Valor::Null(), Valor(7), Valor(QStringLiteral("x")), Valor(0)});
+    falla(una, {Valor(QStringLiteral("NC")), Valor(7), Valor::Null(), Valor(0)});
+    falla(una, {Valor(QStringLiteral("NC")), Valor(7), Valor(QStringLiteral("x")), Valor::Null()});
+    // Two rows, the second without its document's ID.
+    falla(QStringLiteral("INSERT INTO MV_APLICACION (CUENTA, TC, SUCURSAL, NUMERO, LETRA, TCO_ORIGEN, "
+                         "SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN, IMPORTE, IDCOMPROBANTE, "
+                         "IDCOMPLEMENTO, IDCOMPROBANTE_ORIGEN) SELECT 'C1', 'NC', '0001', '00000002', 'A', "
+                         "'FC', '0001', '00000001', 'A', 20, x, 0, 'y' FROM (SELECT 'x' AS x UNION ALL "
+                         "SELECT NULL) t ORDER BY x DESC"),
+          {});
+    sql(una, {Valor(QStringLiteral("NC")), Valor(30), Valor(QStringLiteral("x")), Valor(0)});
+    ASSERT_EQ(cn.nivelTransaccion(), 1);
+    cn.CommitTrans();
+    EXPECT_EQ(filas(QStringLiteral("MV_APLICACION WHERE IMPORTE = 7 OR IDCOMPROBANTE IS NULL")), 0);
+    EXPECT_EQ(filas(QStringLiteral("MV_APLICACION WHERE IMPORTE IN (100, 30)")), 2);
+    const double aplicadoEnDos = numero(QStringLiteral("SELECT COALESCE(SUM(IMPORTE), 0) FROM MV_APLICACION "
+                                                       "WHERE IMPORTE = 20"));
+    EXPECT_DOUBLE_EQ(saldo(QStringLiteral("FC"), QStringLiteral("00000001")), 1000 - 130 - aplicadoEnDos);
+    EXPECT_DOUBLE_EQ(saldo(QStringLiteral("NC"), QStringLiteral("00000002")), -300 + 130 + aplicadoEnDos);
+    sinDiferencias("tras las aplicaciones rechazadas");
+}
+
 // The sides of a type follow its rows at every change of them (a book added in other letters, a side
 // changed, a book deleted, the code changed): a new header of the type gets the balance of the side
 // its books give now, and an application of it moves an invoice only while the type carries a
@@ -618,26 +656,37 @@ TEST(SaldosAlMigrar, LosSaldosDeUnaEmpresaAnteriorSiguenIguales)
     cabecera("FC", "00000003", "C1", 50);
     cabecera("RC", "00000004", "C1", 600);
     aplicar("00000004", "00000001", 600);
+    // The last application deleted: its ID is not given again.
+    aplicar("00000004", "00000003", 50);
+    ejecutar(QStringLiteral("DELETE FROM MV_APLICACION WHERE NUMERO_ORIGEN = '00000003'"));
     ejecutar(QStringLiteral("DELETE FROM V_MV_CPTE WHERE NUMERO = '00000003'"));
-    const auto filasDeSaldo = [&cn] {
+    const auto filasDe = [&cn](const QString &consulta) {
         QStringList r;
-        auto rs = cn.Execute(QStringLiteral(
-            "SELECT ID, CUENTA, TC, SUCURSAL, NUMERO, LETRA, SALDO FROM V_MV_CPTE_SALDOS ORDER BY ID"));
+        auto rs = cn.Execute(consulta);
         while (!rs->Eof()) {
             QStringList f;
-            for (int i = 0; i < 7; ++i)
+            for (int i = 0; i < rs->FieldCount(); ++i)
                 f << rs->Fields(i).Value().textoNoNulo();
             r << f.join(u'|');
             rs->MoveNext();
         }
         return r;
     };
-    const QStringList previas = filasDeSaldo();
+    const auto filasDeSaldo = [&] {
+        return filasDe(QStringLiteral(
+            "SELECT ID, CUENTA, TC, SUCURSAL, NUMERO, LETRA, SALDO FROM V_MV_CPTE_SALDOS ORDER BY ID"));
+    };
+    const auto aplicaciones = [&] {
+        return filasDe(QStringLiteral("SELECT * FROM MV_APLICACION ORDER BY ID"));
+    };
+    const QStringList previas = filasDeSaldo(), aplicacionesPrevias = aplicaciones();
     ASSERT_EQ(previas.size(), 3);
+    ASSERT_EQ(aplicacionesPrevias.size(), 1);
 
     const Esquema::Resultado r = Esquema::aplicar(cn);
     ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
     EXPECT_EQ(filasDeSaldo(), previas);
+    EXPECT_EQ(aplicaciones(), aplicacionesPrevias);
     QStringList d = Saldos::comprobar(cn);
     EXPECT_TRUE(d.isEmpty()) << d.join(u'\n').toStdString();
 
@@ -650,6 +699,7 @@ TEST(SaldosAlMigrar, LosSaldosDeUnaEmpresaAnteriorSiguenIguales)
                      300);
     const QStringList despues = filasDeSaldo();
     ASSERT_EQ(despues.size(), 4);
+    EXPECT_EQ(cn.Execute(QStringLiteral("SELECT MAX(ID) FROM MV_APLICACION"))->Fields(0).Value().CLng(), 3);
     EXPECT_GT(despues.last().section(u'|', 0, 0).toLongLong(),
               previas.last().section(u'|', 0, 0).toLongLong());
     d = Saldos::comprobar(cn);
