@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <tuple>
+
 namespace {
 
 using namespace recorrido;
@@ -560,6 +562,93 @@ TEST_F(RecorridoAltaArticulo, ArticuloNuevoDesdeLaConsultaDeArticulos)
             listada = listada || lista->texto(r, c).contains(QStringLiteral("CARRETILLA 90 LITROS"));
     EXPECT_TRUE(listada) << "filas: " << lista->rowCount();
     EXPECT_TRUE(fallas.isEmpty()) << fallas.join(u'\n').toStdString();
+}
+
+// A new article's bar code as the operator types it in the article form: the sales form's «Código»
+// cell takes it, with «Cod.Barra» unticked and ticked, as it takes the demo's own article codes.
+TEST_F(RecorridoAltaArticulo, CodigoDeBarrasDeUnArticuloNuevoEnLaVentaYEnLaFicha)
+{
+    const QString barra = QStringLiteral("7791234567893");
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    Vadoza::lineas(*f).SSTab1->setCurrentIndex(1);
+    Vadoza::lineas(*f).vistaLineas->vista(1)->setFocus();
+    QString guardado;
+    nuevoEnLaBusqueda();
+    operador.espera(QStringLiteral("ficha del artículo"), ventanaDe("FrmArtAlta"), [&](QWidget *w) {
+        auto *ficha = dynamic_cast<FrmArtAlta *>(w);
+        ASSERT_NE(ficha, nullptr);
+        QLineEdit *caja = ficha->txtFields.at(std::size_t(FrmArtAlta::Codigo));
+        caja->setFocus();
+        teclear(caja, barra);
+        QTest::keyClick(caja, Qt::Key_Tab);
+        fichaNueva(w, QStringLiteral("TORNILLO OJOS DOS"), guardado);
+    });
+    operador.ejecuta([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5); });
+    ASSERT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    const QString codigo = guardado.trimmed();
+    ASSERT_FALSE(codigo.isEmpty());
+    ASSERT_EQ(valor(QStringLiteral("SELECT CODIGOBARRA FROM V_MA_ARTICULOS WHERE LTRIM(IDARTICULO) = '%1'")
+                        .arg(codigo))
+                  .textoNoNulo()
+                  .trimmed(),
+              barra);
+
+    // The bar code typed in the cell of a new invoice, the box unticked and ticked; a demo article's
+    // code still works beside it.
+    const QString demo = QStringLiteral("1005");
+    for (const bool marcado : {false, true}) {
+        SCOPED_TRACE(marcado ? "Cod.Barra" : "sin Cod.Barra");
+        elegirTipo(QStringLiteral("Factura"));
+        elegirCliente(ClienteConsumidorFinal);
+        Vadoza::lineas(*f).ChkCodigoBarra->setChecked(marcado);
+        GrillaFlex &g = Vadoza::lineas(*f).area.MSFlexGrid2;
+        Vadoza::lineas(*f).SSTab1->setCurrentIndex(1);
+        Vadoza::lineas(*f).vistaLineas->vista(1)->setFocus();
+        for (const auto &[fila, leido, articulo] :
+             {std::tuple{1, barra, codigo}, std::tuple{2, demo, demo}}) {
+            lineaArticulo(fila, leido.toLatin1().constData(), 1);
+            EXPECT_EQ(g.TextMatrix(fila, ColArticulo::Codigo).trimmed(), articulo) << leido.toStdString();
+        }
+        EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    }
+}
+
+// The article query's card of a new article shows its whole bar code, clear of the supplier's data
+// beside it.
+TEST_F(RecorridoAltaArticulo, LaFichaDeLaConsultaMuestraElCodigoDeBarrasEntero)
+{
+    const QString barra = QStringLiteral("7791234567893");
+    const Inicio::Preparacion prep = Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;"), base->cadena());
+    ASSERT_TRUE(prep.error.isEmpty()) << prep.error.toStdString();
+    ventana = Inicio::abrirVentana(Inicio::Ventana::Articulos, prep.linea);
+    auto *consulta = dynamic_cast<FrmConsArticulos *>(ventana.get());
+    ASSERT_NE(consulta, nullptr);
+    esperar(50);
+    QString guardado;
+    operador.espera(QStringLiteral("ficha del artículo"), ventanaDe("FrmArtAlta"), [&](QWidget *w) {
+        auto *ficha = dynamic_cast<FrmArtAlta *>(w);
+        ASSERT_NE(ficha, nullptr);
+        QLineEdit *caja = ficha->txtFields.at(std::size_t(FrmArtAlta::Codigo));
+        caja->setFocus();
+        teclear(caja, barra);
+        QTest::keyClick(caja, Qt::Key_Tab);
+        ficha->txtFields.at(std::size_t(FrmArtAlta::CodigoArtProveedor))->setText(QStringLiteral("ART-77"));
+        fichaNueva(w, QStringLiteral("TORNILLO OJOS DOS"), guardado);
+    });
+    operador.ejecuta([&] { QTest::mouseClick(consulta->CmdNuevoArticulo, Qt::LeftButton); });
+    ASSERT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    ASSERT_FALSE(guardado.trimmed().isEmpty());
+    consulta->MostrarDetalleArticulo(guardado.trimmed());
+    esperar(20);
+    ASSERT_TRUE(consulta->lblDatos->text().contains(QStringLiteral("Cod. Barra....: ") + barra))
+        << consulta->lblDatos->text().toStdString();
+    // The whole text fits its label, and the next label starts after it.
+    EXPECT_GE(consulta->lblDatos->width(), consulta->lblDatos->sizeHint().width());
+    EXPECT_GE(consulta->lblMasDatos->width(), consulta->lblMasDatos->sizeHint().width());
+    EXPECT_LE(consulta->lblDatos->geometry().right(), consulta->lblMasDatos->x());
+    EXPECT_LE(consulta->lblMasDatos->geometry().right(), consulta->lblMasdatos2->x());
 }
 
 } // namespace

@@ -69,6 +69,8 @@ QPixmap ImagenesArticulos::imagen(int indice) const
 
 namespace {
 constexpr int TwipsPorPixelPicker = 15;
+// The designed width of each of the card's three data labels.
+constexpr int AnchoDatosDetalle = 2520;
 const QString RutaImagenesDefecto = QStringLiteral("Imagenes\\ImagenesWeb\\");
 } // namespace
 
@@ -340,8 +342,8 @@ void FrmConsArticulos::crearControles()
     lblMasdatos2 = new QLabel(FrmDetalle);
     int xl = 0;
     for (QLabel *l : {lblDatos, lblMasDatos, lblMasdatos2}) {
-        lugar(l, xl, 2100, 2520, 720);
-        xl += 2520;
+        lugar(l, xl, 2100, AnchoDatosDetalle, 720);
+        xl += AnchoDatosDetalle;
     }
 
     PicLogo = new CajaImagenAjustada(this);
@@ -663,6 +665,16 @@ QPixmap miniaturaDetalle(const QString &ruta)
 }
 } // namespace
 
+void FrmConsArticulos::colocarDatos()
+{
+    int x = lblDatos->x();
+    for (QLabel *l : {lblDatos, lblMasDatos, lblMasdatos2}) {
+        const int ancho = std::max(AnchoDatosDetalle / TwipsPorPixelPicker, l->sizeHint().width() + 8);
+        l->setGeometry(x, l->y(), ancho, l->height());
+        x += ancho;
+    }
+}
+
 void FrmConsArticulos::MostrarDetalleArticulo(const QString &codigo)
 {
     ModGlobal::TrampaErrores t =
@@ -702,6 +714,7 @@ void FrmConsArticulos::MostrarDetalleArticulo(const QString &codigo)
             lblDatos->setText(d.lblDatos);
             lblMasDatos->setText(d.lblMasDatos);
             lblMasdatos2->setText(d.lblMasdatos2);
+            colocarDatos();
         });
     }
     t.paso([&] {

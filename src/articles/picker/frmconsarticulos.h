@@ -221,6 +221,9 @@ public:
     // The card of the article code: texts, picture of the mode (thumbs4 in the catalogue, thumbs3
     // in the card), quantity frame, and always the stock by warehouse. No step stops the next.
     void MostrarDetalleArticulo(const QString &codigo);
+    // The card's three data labels side by side, each as wide as its designed width or its text,
+    // whichever is more: a long bar code or supplier code is read whole.
+    void colocarDatos();
     // The selection grid's Click and EnterCell: the card of the current row's code.
     void MSFlexGrid2_Click();
     // The similar articles of the code into the strip (TieneSimilares); the layout runs when there

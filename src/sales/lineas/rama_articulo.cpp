@@ -1,5 +1,6 @@
 #include "sales/lineas/rama_articulo.h"
 
+#include "db/condicion.h"
 #include "db/db_dll.h"
 #include "document/cargador/modglobal_busquedas.h"
 #include "document/grilla/grilla_flex.h"
@@ -37,6 +38,19 @@ bool resuelveCodigo(QString &codigo, ADODB::Recordset &rs, bool &codigoBarra, QS
                                              QString(), CantidadEsp, PrecioEsp, lote, tc, unidadNegocio);
 }
 
+// The article whose bar code is the code, both trimmed: the article form stores bar codes
+// right-aligned, which the look-up of the code forms, matching the column as it stands, misses.
+bool articuloPorCodigoBarra(const QString &codigo, QString &idArticulo)
+{
+    ADODB::Recordset rs;
+    if (!gDB_Dll().ExisteEnTabla(
+            QStringLiteral("V_MA_ARTICULOS"), codigo, QStringLiteral("CODIGOBARRA"), &rs, Valor(8),
+            Condicion(QStringLiteral("LTRIM(RTRIM(CODIGOBARRA)) = ?"), {Valor(codigo.trimmed())})))
+        return false;
+    idArticulo = textoColumna(rs, "IDARTICULO").trimmed();
+    return !idArticulo.isEmpty();
+}
+
 const QString MensajeRepetido = QStringLiteral(
     ") en el mismo comprobante Para permitir grabar articulos repetidos en el mismo comprobante, debera "
     "habilitarlo desde Configuracion - Vadoza - Facturacion -> Facturar Solamente NP Preparadas (desmarcar)");
@@ -46,6 +60,7 @@ const QString MensajeRepetido = QStringLiteral(
 RamasArticulo::RamasArticulo(ValidacionCampos &validacion) : v(validacion)
 {
     servicios.BuscaArticuloPorCodigo = resuelveCodigo;
+    servicios.ArticuloPorCodigoBarra = articuloPorCodigoBarra;
 }
 RamasArticulo::~RamasArticulo() = default;
 
@@ -169,6 +184,7 @@ void RamasArticulo::Articulo(LlamadaCampo &c)
 
     // Resolution: the code in every form it may take, then the quick article form.
     bool resuelto = false;
+    bool barraProbada = false;
     for (;;) {
         porCodigoBarra = v.ChkCodigoBarra != 0;
         resuelto = servicios.BuscaArticuloPorCodigo &&
@@ -176,6 +192,17 @@ void RamasArticulo::Articulo(LlamadaCampo &c)
                                                     val.PrecioEsp, lote, tc);
         if (resuelto)
             break;
+        // A bar code as the article form stores it: once, so that an article the look-up refuses
+        // (another business unit) whose bar code is its own code is not tried forever.
+        QString porBarra;
+        if (!barraProbada && servicios.ArticuloPorCodigoBarra &&
+            servicios.ArticuloPorCodigoBarra(codigo, porBarra)) {
+            barraProbada = true;
+            if (porBarra.compare(codigo.trimmed(), Qt::CaseInsensitive) != 0) {
+                codigo = porBarra;
+                continue;
+            }
+        }
         // An unknown code: refused also in the pre-save pass, so no line naming no article is saved.
         if (v.f.mValidacionFinal)
             c.rechazar(QStringLiteral("Codigo Inexistente"));

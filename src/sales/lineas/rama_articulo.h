@@ -53,6 +53,9 @@ struct ServiciosArticulo {
     std::function<bool(QString &codigo, ADODB::Recordset &rs, bool &codigoBarra, QString &UdBase,
                        double &CantidadEsp, Moneda &PrecioEsp, QString &lote, const QString &tc)>
         BuscaArticuloPorCodigo;
+    // The trimmed code of the article whose bar code is the code (both trimmed). Set from the start
+    // to a read of the article table; empty: no such article.
+    std::function<bool(const QString &codigo, QString &idArticulo)> ArticuloPorCodigoBarra;
     // The quick article form opened with the code and the header list. Empty: cancelled.
     std::function<AltaArticulo(const QString &codigo, const QString &idLista)> FrmArtAlta;
     // Puts the quick line entry back on its code box.

@@ -101,6 +101,37 @@ TEST_F(RamaArticulo, ElCodigoDeBarrasSeReemplazaPorElArticuloYSeResuelve)
     EXPECT_EQ(col(119), u"P1");
 }
 
+// A bar code stored right-aligned, as the article form saves it, names its article with and without
+// the bar-code mode; an article whose right-aligned bar code is its own code, refused by the look-up,
+// is refused once (no endless retry).
+TEST_F(RamaArticulo, ElCodigoDeBarrasAlineadoComoLoGuardaLaFichaSeResuelve)
+{
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO, codigobarra, "
+                            "TasaIVA, IDUNIDAD) VALUES ('%1', 'TORNILLO OJOS', 0, '%2', 21, 'UN')")
+                 .arg(art("P-7"), art("7791234567893")));
+    for (const int modo : {0, 1}) {
+        v.ChkCodigoBarra = modo;
+        admitidos.clear();
+        EXPECT_TRUE(celda("IDARTICULO", QStringLiteral("7791234567893"))) << modo << mensaje().toStdString();
+        EXPECT_EQ(admitidos, QStringList{QStringLiteral("P-7")}) << modo;
+        EXPECT_EQ(col(0), u"P-7") << modo;
+    }
+    int busquedas = 0;
+    r.servicios.BuscaArticuloPorCodigo = [&](QString &, ADODB::Recordset &, bool &, QString &, double &,
+                                             Moneda &, QString &, const QString &) {
+        ++busquedas;
+        return false;
+    };
+    r.servicios.ArticuloPorCodigoBarra = [](const QString &codigo, QString &id) {
+        id = codigo;
+        return true;
+    };
+    EXPECT_FALSE(celda("IDARTICULO", QStringLiteral("P-7")));
+    EXPECT_EQ(mensaje(), u"Codigo Inexistente");
+    EXPECT_EQ(busquedas, 1);
+}
+
 TEST_F(RamaArticulo, ElCodigoDelArticuloPuedeMasQueUnCodigoDeBarrasIgual)
 {
     // "A-100" is an article's code and another article's bar code; "C-9" is only that bar code's
