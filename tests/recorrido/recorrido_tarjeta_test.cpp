@@ -193,17 +193,14 @@ TEST_F(RecorridoTarjeta, LasCuotasSeAceptanConEnterEnAceptar)
     EXPECT_EQ(valor(QStringLiteral("SELECT TJ_Cuotas FROM MV_ASIENTOS WHERE CUENTA = '1.1.04'")).CLng(), 3);
 }
 
-// «[ESC] Cancelar» in «Datos Tarjeta», by Esc or by Enter on the focused button, or Esc in
-// «Cobranzas con Tarjetas de Crédito.» once the instalments are chosen and the card swiped: no card
-// payment is left behind. The grid and «Faltante» are as before the card was chosen, the quick entry
-// proposes the cash payment again, and the sale paid in cash stores no card line.
-enum class Cancelacion { DatosConEsc, DatosConEnter, CuotasConEsc };
-
-class CancelarDatosTarjeta : public RecorridoTarjeta, public ::testing::WithParamInterface<Cancelacion> {};
+// «[ESC] Cancelar» in «Datos Tarjeta», by Esc or by Enter on the focused button: no card payment is
+// left behind. The grid and «Faltante» are as before the card was chosen, the quick entry proposes
+// the cash payment again, and the sale paid in cash stores no card line.
+class CancelarDatosTarjeta : public RecorridoTarjeta, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(CancelarDatosTarjeta, NoDejaElPagoConTarjeta)
 {
-    const Cancelacion como = GetParam();
+    const bool conEnter = GetParam();
     f = &abrirVentas();
     elegirTipo(QStringLiteral("Factura"));
     elegirCliente(QStringLiteral("C001"));
@@ -220,36 +217,18 @@ TEST_P(CancelarDatosTarjeta, NoDejaElPagoConTarjeta)
         antes = pagos(d);
         faltanteAntes = d->lblVueltoW->text();
         propuestaAntes = propuestaDe(d);
-        if (como == Cancelacion::CuotasConEsc) {
-            operador.espera(QStringLiteral("cuotas de la tarjeta"), ventanaDe("FrmCuotas"), [](QWidget *c) {
-                auto *frm = static_cast<FrmCuotas *>(c);
-                QLineEdit *cuotas = frm->TxtFields[CuotasTarjeta::Cuotas];
-                cuotas->setFocus();
-                teclear(cuotas, QStringLiteral("6"));
-                QTest::keyClick(cuotas, Qt::Key_Return);
-                pasarTarjeta();
+        unaCuota();
+        operador.espera(QStringLiteral("datos de tarjeta"), ventanaDe("FrmDatosTarjeta"), [&](QWidget *t) {
+            auto *frm = static_cast<FrmDatosTarjeta *>(t);
+            teclear(frm->campo(QStringLiteral("SOCIO")), QStringLiteral("4509"));
+            if (conEnter) {
+                frm->CmdCancelar->setFocus();
+                QTest::keyClick(frm->CmdCancelar, Qt::Key_Return);
+            } else {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-                esperar(20);
-                if (frm->isVisible()) {
-                    ADD_FAILURE() << "Esc: «Cobranzas con Tarjetas de Crédito.» sigue abierta";
-                    frm->reject();
-                }
-            });
-        } else {
-            unaCuota();
-            operador.espera(
-                QStringLiteral("datos de tarjeta"), ventanaDe("FrmDatosTarjeta"), [&](QWidget *t) {
-                    auto *frm = static_cast<FrmDatosTarjeta *>(t);
-                    teclear(frm->campo(QStringLiteral("SOCIO")), QStringLiteral("4509"));
-                    if (como == Cancelacion::DatosConEnter) {
-                        frm->CmdCancelar->setFocus();
-                        QTest::keyClick(frm->CmdCancelar, Qt::Key_Return);
-                    } else {
-                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-                    }
-                    debeCerrar(frm, como == Cancelacion::DatosConEnter ? "Enter en «[ESC] Cancelar»" : "Esc");
-                });
-        }
+            }
+            debeCerrar(frm, conEnter ? "Enter en «[ESC] Cancelar»" : "Esc");
+        });
         pagoConVisa(d);
         despues = pagos(d);
         faltanteDespues = d->lblVueltoW->text();
@@ -267,18 +246,9 @@ TEST_P(CancelarDatosTarjeta, NoDejaElPagoConTarjeta)
     EXPECT_GT(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE")).CLng(), documentos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Recorrido, CancelarDatosTarjeta,
-                         ::testing::Values(Cancelacion::DatosConEsc, Cancelacion::DatosConEnter,
-                                           Cancelacion::CuotasConEsc),
-                         [](const ::testing::TestParamInfo<Cancelacion> &i) {
-                             switch (i.param) {
-                             case Cancelacion::DatosConEnter:
-                                 return std::string("EnterEnCancelar");
-                             case Cancelacion::CuotasConEsc:
-                                 return std::string("EscEnLasCuotas");
-                             default:
-                                 return std::string("Esc");
-                             }
+INSTANTIATE_TEST_SUITE_P(Recorrido, CancelarDatosTarjeta, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &i) {
+                             return i.param ? std::string("EnterEnCancelar") : std::string("Esc");
                          });
 
 TEST_F(RecorridoTarjeta, LaVentaEnCuotasGuardaElNumeroCubierto)

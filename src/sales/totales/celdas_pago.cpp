@@ -291,43 +291,33 @@ void cuentaAceptada(ModeloTotales &f, ADODB::Recordset &rs)
         Moneda saldo = ToziJix2::TextoAMoneda(celdaPago(f, ColImporte));
         QString socio = celdaPago(f, ColSocioNro), cupon = celdaPago(f, ColCuponNro),
                 autorizo = celdaPago(f, ColAutorizacion);
-        f.mTarjetaCancelada = false;
         f.VerCuotas(cuenta, f.mCuotas, f.mImporteTJT, f.mImporteRecargoTJT, saldo, socio, cupon, autorizo);
-        if (f.mTarjetaCancelada) {
-            // The instalments window cancelled: no card payment. The row keeps no card data and
-            // no amount; the quick entry drops it, the grid leaves it at zero.
-            for (int col = ColSocioNro; col <= ColObservaciones; ++col)
-                fijar(f, col, QString());
-            fijar(f, ColImporte, textoImporte(Moneda()));
-            f.TxtAux2.Text.clear();
-        } else {
-            if (f.mCuotas == 0)
-                f.mCuotas = 1;
-            for (QString *s : {&socio, &cupon, &autorizo})
-                if (s->trimmed().isEmpty())
-                    *s = QStringLiteral("1");
-            const QString np = noPide.textoNoNulo().trimmed();
-            const bool noPideDatos =
-                !(igualRecortado(np, "Falso") || igualRecortado(np, "False") || np == QLatin1String("0"));
-            if (noPideDatos) {
-                fijar(f, ColSocioNro, socio);
-                fijar(f, ColCuponNro, cupon);
-                fijar(f, ColAutorizacion, autorizo);
-                fijar(f, ColObservaciones, QStringLiteral("1"));
-            }
-            if (f.mImporteRecargoTJT <= Moneda(0)) {
-                if (ToziJix2::TextoAMoneda(celdaPago(f, ColImporte)) == Moneda(0))
-                    fijar(f, ColImporte, textoImporte(f.saldoSinFila(f.MSFlexGrid2.Row())));
-            } else {
-                fijar(f, ColObservaciones, QLatin1Char('@') + textoImporte(f.mImporteRecargoTJT));
-                fijar(f, ColCuotas, QString::number(f.mCuotas));
-                fijar(f, ColImporte, textoImporte(f.mImporteTJT));
-                fijar(f, ColAutorizacion, autorizo);
-                fijar(f, ColSocioNro, socio);
-                fijar(f, ColCuponNro, cupon);
-            }
-            f.TxtAux2.Text = celdaPago(f, ColImporte);
+        if (f.mCuotas == 0)
+            f.mCuotas = 1;
+        for (QString *s : {&socio, &cupon, &autorizo})
+            if (s->trimmed().isEmpty())
+                *s = QStringLiteral("1");
+        const QString np = noPide.textoNoNulo().trimmed();
+        const bool noPideDatos =
+            !(igualRecortado(np, "Falso") || igualRecortado(np, "False") || np == QLatin1String("0"));
+        if (noPideDatos) {
+            fijar(f, ColSocioNro, socio);
+            fijar(f, ColCuponNro, cupon);
+            fijar(f, ColAutorizacion, autorizo);
+            fijar(f, ColObservaciones, QStringLiteral("1"));
         }
+        if (f.mImporteRecargoTJT <= Moneda(0)) {
+            if (ToziJix2::TextoAMoneda(celdaPago(f, ColImporte)) == Moneda(0))
+                fijar(f, ColImporte, textoImporte(f.saldoSinFila(f.MSFlexGrid2.Row())));
+        } else {
+            fijar(f, ColObservaciones, QLatin1Char('@') + textoImporte(f.mImporteRecargoTJT));
+            fijar(f, ColCuotas, QString::number(f.mCuotas));
+            fijar(f, ColImporte, textoImporte(f.mImporteTJT));
+            fijar(f, ColAutorizacion, autorizo);
+            fijar(f, ColSocioNro, socio);
+            fijar(f, ColCuponNro, cupon);
+        }
+        f.TxtAux2.Text = celdaPago(f, ColImporte);
     }
     fijar(f, ColCotizacion, QStringLiteral("1"));
     fijar(f, ColMoneda, moneda.textoNoNulo());

@@ -152,11 +152,8 @@ void ModeloTotales::VerCuotas(QString &pCuenta, std::int16_t &Cuotas, Moneda &Im
     if (!t.ok())
         return;
     MostrarFrmCuotas(frm);
-    if (!frm.pAceptar) {
-        // No card payment without its card data: the caller drops the row.
-        mTarjetaCancelada = true;
+    if (!frm.pAceptar)
         return;
-    }
     t.paso([&] { ImporteRecargoTJT = frm.pRecargoTjt; });
     t.paso([&] { ImporteTJT = ToziJix2::TextoAMoneda(frm.txtfields[1]); });
     t.paso([&] {
@@ -205,14 +202,11 @@ void ModeloTotales::TxtAux1_KeyPress(int &KeyAscii)
     const RefControl aux1{RefControl::TxtAux1};
     TextPropiedades(aux1, ColCpte);
     mTxtActivo = aux1;
-    mTarjetaCancelada = false;
     CampoValida(aux1);
     if (mErrorValidacion) {
         g.setTextMatrix(g.Row(), ColCpte, QString());
         return;
     }
-    if (std::exchange(mTarjetaCancelada, false))
-        return DescartaPagoConTarjeta(g.Row());
     g.setTextMatrix(g.Row(), ColCpte, ToziJix2::FormateaCodigo(TxtAux1.Text.trimmed(), 4));
     SetFocus(QStringLiteral("TxtAux2"));
     LblDescAux.Caption = g.TextMatrix(g.Row(), ColDescripcion);
@@ -257,8 +251,18 @@ void ModeloTotales::TxtAux2_KeyPress(int &KeyAscii)
     CampoValida(aux2);
     if (mErrorValidacion)
         return;
-    if (std::exchange(mTarjetaCancelada, false))
-        return DescartaPagoConTarjeta(g.Row());
+    if (std::exchange(mTarjetaCancelada, false)) {
+        // The card payment went with its card data: the row is dropped, the quick entry starts
+        // again and proposes what is still to pay, as before the card was chosen.
+        PagoCpteMPVaciaLinea(g.Row());
+        TxtAux1.Text.clear();
+        TxtAux2.Text.clear();
+        mPropuestaAux2.clear();
+        LblDescAux.Caption.clear();
+        PropuestaSigueAlSaldo();
+        SetFocus(QStringLiteral("TxtAux1"));
+        return;
+    }
     MediosPagoDefault();
     g.setRows(g.Rows() + 1);
     g.setRow(g.Rows() - 1);
@@ -271,17 +275,6 @@ void ModeloTotales::TxtAux2_KeyPress(int &KeyAscii)
     TxtAux1.Text.clear();
     TxtAux2.Text.clear();
     mPropuestaAux2.clear();
-}
-
-void ModeloTotales::DescartaPagoConTarjeta(int Fila)
-{
-    PagoCpteMPVaciaLinea(Fila);
-    TxtAux1.Text.clear();
-    TxtAux2.Text.clear();
-    mPropuestaAux2.clear();
-    LblDescAux.Caption.clear();
-    PropuestaSigueAlSaldo();
-    SetFocus(QStringLiteral("TxtAux1"));
 }
 
 void ModeloTotales::TxtAux1_LostFocus()

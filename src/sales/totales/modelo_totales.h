@@ -149,11 +149,8 @@ public:
     QString mAntImpuestoInt, mAntPercepIVA, mAntPercepIb;
     bool mDescuentoDiferencial = false; // "UsaDescuentoDiferencialPorSolapa" is "SI"
     bool mAceptando = false;
-    // The card row's card data form or instalments window was cancelled (the row lost its amount).
+    // The amount rule of a card row saw its card data form cancelled (the row lost its amount).
     bool mTarjetaCancelada = false;
-    // The quick entry's card row dropped after its card window was cancelled: the boxes start
-    // again and propose what is still to pay, as before the card was chosen.
-    void DescartaPagoConTarjeta(int Fila);
     int mIntentosAceptar = 0;
     QString mMedioDePagoContado;
     // The amount last proposed in the quick-entry box TxtAux2: while the box still holds it, the

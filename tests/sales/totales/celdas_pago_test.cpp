@@ -413,16 +413,20 @@ TEST_F(Cuotas, CuentaDeTarjetaConRecargoEnLaLinea)
     EXPECT_EQ(celda(ColCuotas), QStringLiteral("3"));
     EXPECT_EQ(m.TxtAux2.Text, QStringLiteral("352,55"));
 
-    // Cancelled: no card payment. The line loses its amount and its card data, the amount box
-    // proposes nothing, and the quick entry is told to drop the line.
+    // Cancelled with a blank amount: the balance still to be paid, the other lines' payments and the
+    // discount granted each taken once.
     aceptar = false;
-    m.mTarjetaCancelada = false;
+    m.mImporteRecargoTJT = Moneda(0);
+    for (int col = ColImporte; col <= ColObservaciones; ++col)
+        g().setTextMatrix(1, col, QString());
+    g().setRows(3);
+    g().setTextMatrix(2, ColCpte, QStringLiteral("  EF"));
+    g().setTextMatrix(2, ColImporte, QStringLiteral("100"));
+    m.setTxtTot_Debitos(QStringLiteral("500"));
+    m.setTxtTot_Descuentos(QStringLiteral("50"));
     ASSERT_FALSE(validar("", ColCpte, QStringLiteral("02")));
-    EXPECT_TRUE(m.mTarjetaCancelada);
-    EXPECT_EQ(ToziJix2::TextoAImporte(celda(ColImporte)), Moneda(0));
-    for (int col = ColSocioNro; col <= ColObservaciones; ++col)
-        EXPECT_TRUE(celda(col).isEmpty()) << col;
-    EXPECT_TRUE(m.TxtAux2.Text.isEmpty());
+    EXPECT_EQ(ToziJix2::TextoAImporte(celda(ColImporte)), Moneda(350));
+    EXPECT_EQ(ToziJix2::TextoAImporte(m.TxtAux2.Text), Moneda(350));
 }
 
 TEST_F(Cuotas, CtaSolicitudCredito)
