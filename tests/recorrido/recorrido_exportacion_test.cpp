@@ -16,12 +16,15 @@
 #include "sales/formulario/frmmvvadoza_lineas.h"
 #include "sales/formulario/frmmvvadoza_marco.h"
 #include "sales/formulario/frmmvvadoza_menus.h"
+#include "sales/formulario/frmmvvadozatotales.h"
 #include "support/pdf_prueba.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,13 +82,13 @@ protected:
     // The document on screen saved (with the print button pressed when `imprimir`) and paid in cash. A
     // document in dollars says first that its totals are in dollars; its cash, paid in pesos at the
     // rate, is the total: no question follows.
-    void grabarEnDolares(bool imprimir = true)
+    void grabarEnDolares(bool imprimir = true, const Accion &enTotales = pagarEnEfectivo)
     {
         Vadoza::menus(*f).TbarImpBotones[0]->setChecked(imprimir);
         operador.espera(QStringLiteral("totales en dolares"),
                         mensajeCon(QStringLiteral("Los Totales estan expresados en la moneda DOLARES")),
                         pulsar(Qt::Key_Return));
-        operador.espera(QStringLiteral("totales y pagos"), ventanaDe("FrmMvVadozaTotales"), pagarEnEfectivo);
+        operador.espera(QStringLiteral("totales y pagos"), ventanaDe("FrmMvVadozaTotales"), enTotales);
         operador.ejecuta([&] { Vadoza::menus(*f).MnuGrabar->trigger(); });
         EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
         EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
@@ -152,6 +155,38 @@ TEST_F(RecorridoExportacion, FacturaEnDolaresConSuMonedaYCotizacion)
     ASSERT_EQ(recibos.size(), 1);
     EXPECT_EQ(recibos[0][QStringLiteral("IDCOMPROBANTE")].textoNoNulo().trimmed(),
               QStringLiteral("000200000001E"));
+}
+
+// The invoice in dollars paid in pesos, in parts: after each payment «Faltante» is what is still to
+// pay of the total at the rate, and the last payment, the one proposed, leaves nothing owed.
+TEST_F(RecorridoExportacion, ElFaltanteEnDolaresSigueALosPagos)
+{
+    abrir();
+    elegirTipo(QStringLiteral("E-Factura"));
+    elegirCliente(ClienteExterior);
+    elegirMoneda(QStringLiteral("DOLARES"));
+    lineaArticulo(1, "1003", 2);
+    Moneda aCobrar;
+    QList<Moneda> faltantes;
+    QString ultima;
+    grabarEnDolares(false, [&](QWidget *w) {
+        auto *d = dynamic_cast<FrmMvVadozaTotales *>(w);
+        ASSERT_NE(d, nullptr);
+        aCobrar = ToziJix2::TextoAImporte(d->TxtTot_DebitosW->text());
+        const auto leyenda = [&] { return d->lblVueltoW->text(); };
+        for (const char *pago : {"1000", "500"}) {
+            pagarConMedio(w, QStringLiteral("EF"), QString::fromLatin1(pago));
+            EXPECT_TRUE(leyenda().startsWith(QStringLiteral("Faltante: "))) << leyenda().toStdString();
+            faltantes << ToziJix2::TextoAImporte(leyenda().section(u':', 1));
+        }
+        pagarConMedio(w, QStringLiteral("EF"));
+        ultima = leyenda();
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_F2);
+    });
+    EXPECT_GT(aCobrar, Moneda(1500));
+    EXPECT_EQ(faltantes, (QList<Moneda>{aCobrar - Moneda(1000), aCobrar - Moneda(1500)}));
+    EXPECT_TRUE(ultima.startsWith(QStringLiteral("Su vuelto: "))) << ultima.toStdString();
+    EXPECT_EQ(ToziJix2::TextoAImporte(ultima.section(u':', 1)), Moneda());
 }
 
 // The export invoice (in pesos) credited in full: the note takes letter E at the electronic point of

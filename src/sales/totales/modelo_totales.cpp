@@ -111,7 +111,12 @@ void ModeloTotales::asegurarCarga()
     if (m_cargado)
         return;
     m_cargado = true;
+    // The engine marks the dialog prepared (YaPaso) just before it shows it. A form first loaded
+    // by that Show keeps the mark: otherwise the balance would stay the amount to collect given
+    // while preparing it, whatever is paid.
+    const bool preparado = YaPaso;
     Form_Load();
+    YaPaso = preparado;
 }
 
 void ModeloTotales::habilitarCampo(const QString &DataField, bool Enabled)
