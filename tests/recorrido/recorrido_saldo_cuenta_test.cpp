@@ -225,4 +225,48 @@ TEST_F(RecorridoSaldoCuenta, BotonDelSaldoSigueLaCuentaDelEncabezado)
     EXPECT_EQ(boton->text(), QStringLiteral("0,00"));
 }
 
+// The balance moves on another workstation (its collections program takes one unit's price off the
+// invoice) while the header of this one shows the customer: the button keeps what it read when the
+// account was taken; the detail it opens reads the balance as it stands, and once the detail closes
+// the button shows that balance.
+TEST_F(RecorridoSaldoCuenta, BotonDelSaldoTrasElDetalleMuestraElSaldoLeido)
+{
+    f = &abrirVentas();
+    auto *boton = Vadoza::ventana(*f).findChild<QAbstractButton *>(QStringLiteral("CmdSaldo"));
+    ASSERT_NE(boton, nullptr);
+    aCuenta(QStringLiteral("Factura"));
+    lineaArticulo(1, "1003", 3);
+    grabar(sinPagos);
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    const Moneda total = PrecioDelSaldo * Moneda(3);
+    aCuenta(QStringLiteral("Factura"));
+    ASSERT_EQ(ToziJix2::TextoAImporte(boton->text()), total) << boton->text().toStdString();
+
+    {
+        ADODB::Connection otroPuesto;
+        otroPuesto.Open(base->cadena());
+        otroPuesto.Execute(QStringLiteral("UPDATE V_MV_CPTE_SALDOS SET SALDO = SALDO - ? WHERE TC = 'FC' AND "
+                                          "NUMERO = '00000001' AND LETRA = 'A'"),
+                           {Valor(PrecioDelSaldo)});
+        otroPuesto.Close();
+    }
+    const Moneda ahora = total - PrecioDelSaldo;
+    ASSERT_EQ(saldoFactura(), ahora);
+    EXPECT_EQ(ToziJix2::TextoAImporte(boton->text()), total) << "read when the account was taken";
+
+    QString leido;
+    operador.espera(QStringLiteral("detalle de saldos"), ventanaDe("FrmDetalleSaldoAnterior"),
+                    [&](QWidget *w) {
+                        for (const QLabel *l : w->findChildren<QLabel *>())
+                            if (l->text().startsWith(QStringLiteral("SaldoActual")))
+                                leido = l->text();
+                        QTest::keyClick(w, Qt::Key_Escape);
+                    });
+    operador.ejecuta([&] { QTest::mouseClick(boton, Qt::LeftButton); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(leido.contains(ahora.texto())) << leido.toStdString();
+    EXPECT_EQ(ToziJix2::TextoAImporte(boton->text()), ahora) << boton->text().toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+}
+
 } // namespace

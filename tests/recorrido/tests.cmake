@@ -32,7 +32,7 @@ set(RECORRIDO_TESTS recorrido/operador.cpp recorrido/programa_prueba.cpp recorri
     recorrido/recorrido_mayusculas_consulta_test.cpp
     recorrido/recorrido_visor_estado_test.cpp recorrido/recorrido_visor_lista_larga_test.cpp
     recorrido/recorrido_documento_anterior_test.cpp
-    recorrido/servidor_propio.cpp recorrido/recorrido_enlace_test.cpp recorrido/recorrido_ctrl_a_test.cpp
+    recorrido/servidor_propio.cpp recorrido/recorrido_enlace_test.cpp recorrido/recorrido_atajos_menu_test.cpp
     einvoice/servidor_afip_prueba.cpp)
 kd_test(recorrido_tests SHARDS 8 COSTO 45 EXCLUIR "Enlace*" SOURCES ${RECORRIDO_TESTS} DEPS gestion_ganchos schema)
 # The roads of a server restarted or a link cut while the program is open run in one process of their

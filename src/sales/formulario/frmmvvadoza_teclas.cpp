@@ -25,6 +25,7 @@
 #include "util/menuexes.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QColor>
@@ -36,6 +37,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -131,6 +133,11 @@ protected:
     {
         if (ordenSoltada(o, e))
             return false;
+        if (atajoDelMenu(o, e)) {
+            // Not taken by the box: the menu's shortcut runs, and the key never reaches the box.
+            e->ignore();
+            return true;
+        }
         if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
             if (dentroDe(o, m_f.BusquedaCodigo1) || dentroDe(o, m_f.BusquedaCodigo2)) {
                 focoDeCaja(o, static_cast<QFocusEvent *>(e));
@@ -186,8 +193,35 @@ protected:
     }
 
 private:
-    // A key pressed with Ctrl or Alt is a command (the box's own select-all or copy, a menu
-    // shortcut), never typing: its release opens no code search over a header field, whether the
+    // A key that an enabled command of the form's menu bar answers goes to that command from every
+    // box of the form, before the box's own meaning of it (a line edit takes Ctrl+U for emptying
+    // the line on X11, Ctrl+A for select-all, Ctrl+C for copy, Ctrl+Z for undo): the menu's keys
+    // act alike in the header, the cell editors and the quick-entry box, and none of them edits or
+    // erases what a box holds. Copying and selecting stay on the box's context menu and the mouse.
+    bool atajoDelMenu(const QObject *o, const QEvent *e) const
+    {
+        if (e->type() != QEvent::ShortcutOverride || !m_f.menuBar)
+            return false;
+        const auto *w = qobject_cast<const QWidget *>(o);
+        if (!w || w->window() != m_f.menuBar->window())
+            return false;
+        const QKeySequence tecla(static_cast<const QKeyEvent *>(e)->keyCombination());
+        return tieneAtajo(m_f.menuBar->actions(), tecla);
+    }
+
+    static bool tieneAtajo(const QList<QAction *> &acciones, const QKeySequence &tecla)
+    {
+        for (const QAction *a : acciones) {
+            if (!a->isEnabled() || !a->isVisible())
+                continue;
+            if (a->menu() ? tieneAtajo(a->menu()->actions(), tecla) : a->shortcut() == tecla)
+                return true;
+        }
+        return false;
+    }
+
+    // A key pressed with Ctrl or Alt is a command (a menu shortcut, a box's own chord), never
+    // typing: its release opens no code search over a header field, whether the
     // modifier is still held or was let go first, and whichever box the command left the focus in.
     // True for such a release in a header field open to typing, which then goes on to the box as
     // it is (a read-only one drops it on its own road).
@@ -547,6 +581,8 @@ void FrmMvVadoza::conectarTeclas()
     }
     if (vistaEncabezado && vistaEncabezado->TxtCliente)
         vistaEncabezado->TxtCliente->installEventFilter(filtro);
+    if (TxtAux1)
+        TxtAux1->installEventFilter(filtro);
     for (int j = 0; j < 3; ++j)
         if (vistaLineas && vistaLineas->caja(j))
             vistaLineas->caja(j)->installEventFilter(filtro);
@@ -789,6 +825,11 @@ void FrmMvVadoza::CmdSaldo_Click()
     const int cuenta = estado.IndiceCampo(QStringLiteral("CUENTA"));
     w->setProperty("pCuenta", cuenta >= 0 ? estado.txtfields[std::size_t(cuenta)].Text : QString());
     Dialogos::MostrarModal(w.get());
+    // The detail read the account's balance as it stands now (another workstation may have moved
+    // it since the account was taken): the button shows it from here on.
+    refrescaSaldoCuenta();
+    if (CmdSaldoBoton)
+        CmdSaldoBoton->setText(CmdSaldo);
 }
 
 bool FrmMvVadoza::MnuClienteAfip_Click()
