@@ -656,16 +656,26 @@ void instalarGanchosDelPrograma()
     // The viewer's report of its selected document: the same fill run, then the driver to the
     // destination the viewer gives, with the type as the report variant.
     Visor::fijarGeneraAuxiliarComprobante(&Reportes::PreparaDocumento);
+    // A listed receipt: the receipts' fill run, one copy, no fill-up rows, as the balance detail's
+    // reprint.
+    Visor::fijarGeneraAuxiliarRecibo([](const QString &TC, const QString &Sucursal, const QString &Numero,
+                                        const QString &Letra, QStringList &Formulas) {
+        bool fallo = false;
+        IMP_Recibos::GeneraAuxiliarRecibo_PagoCobranza(TC, Sucursal, Numero, Letra, QString(), Formulas, 1,
+                                                       -1, &fallo);
+        return !fallo;
+    });
     Visor::fijarImprimirComprobante([](const QString &TC, const QString &IdComprobante,
                                        const QString &Complemento, const QString &Variante,
                                        std::int16_t Destino, bool PorEmail,
-                                       const Visor::ArchivoImpresion &Archivo) {
+                                       const Visor::ArchivoImpresion &Archivo,
+                                       const QStringList &Parametros) {
         if (Destino == Visor::DestinoArchivo) {
             Reportes::ComponenteReporte &c = Reportes::gComponenteReporte();
             c.ArchivoSalida = Archivo.ruta;
             c.TipoSalida = Archivo.html ? Reportes::TipoArchivo::HTML : Reportes::TipoArchivo::PDF;
         }
-        QStringList parametros{QString()};
+        QStringList parametros = Parametros;
         Reportes::ImprimeDocumentoEn(TC, IdComprobante, Complemento, Variante, Destino, parametros, PorEmail);
     });
     // The FTP object's transfers move the bars of its progress windows.

@@ -16,6 +16,7 @@
 #include "util/soporte.h"
 
 #include <initializer_list>
+#include <optional>
 
 namespace IMP_Recibos {
 
@@ -307,14 +308,26 @@ void GeneracionRecibo::LadoAplicado(FilaAbierta &fila)
             cabecera = QStringLiteral("C_MV_CPTE");
     }
     const QList<Fila> cab =
-        LeeFilas(QStringLiteral("SELECT FECHA, IMPORTE FROM %1 WHERE TC = ? AND IDCOMPROBANTE = ?%2")
+        LeeFilas(QStringLiteral(
+                     "SELECT FECHA, IMPORTE, MONEDA, COTIZACION FROM %1 WHERE TC = ? AND IDCOMPROBANTE = ?%2")
                      .arg(cabecera, porCuenta),
                  conCuenta({Valor(tipo4), Valor(idOrigen)}));
+    // A document in another currency keeps its amounts, applications and balance in that currency,
+    // while the receipt's payment lines are in local currency: its figures are printed at its own
+    // rate, so that every amount and total of the receipt is in local currency.
+    std::optional<Moneda> cambio;
     if (!cab.isEmpty()) {
         hallado = true;
         fecha = cab.first().campo("FECHA");
         importe = cab.first().campo("IMPORTE");
+        const Valor cotizacion = cab.first().campo("COTIZACION");
+        if (ToziJix2::TextoAImporte(cab.first().campo("MONEDA").textoNoNulo().trimmed()) > Moneda(1) &&
+            !cotizacion.esNull() && !cotizacion.esEmpty() && cotizacion.CDbl() > 0)
+            cambio = Moneda::desdeDouble(cotizacion.CDbl());
     }
+    const auto local = [&](const Valor &v) {
+        return cambio ? ModGlobal::FmtMoneda(Valor(AImporte(v) * *cambio), -1) : Importe(v);
+    };
     if (!hallado && AplicadasConducen) {
         const QList<Fila> as = LeeFilas(
             QStringLiteral(
@@ -339,7 +352,7 @@ void GeneracionRecibo::LadoAplicado(FilaAbierta &fila)
         }
     }
     fila.Pon(QStringLiteral("COLUMNA1"), Valor(FechaRecibo(fecha)));
-    fila.Pon(QStringLiteral("COLUMNA9"), Valor(Importe(importe)));
+    fila.Pon(QStringLiteral("COLUMNA9"), Valor(local(importe)));
 
     const QList<Fila> saldo =
         LeeFilas(QStringLiteral(
@@ -348,8 +361,8 @@ void GeneracionRecibo::LadoAplicado(FilaAbierta &fila)
                      .arg(porCuenta),
                  conCuenta({Valor(tipo4), Valor(suc), Valor(nro), Valor(letra)}));
     fila.Pon(QStringLiteral("COLUMNA11"),
-             Valor(saldo.isEmpty() ? QStringLiteral("0") : Importe(saldo.first().campo("SALDO"))));
-    fila.Pon(QStringLiteral("COLUMNA3"), Valor(Importe(a.campo("IMPORTE"))));
+             Valor(saldo.isEmpty() ? QStringLiteral("0") : local(saldo.first().campo("SALDO"))));
+    fila.Pon(QStringLiteral("COLUMNA3"), Valor(local(a.campo("IMPORTE"))));
 }
 
 void GeneracionRecibo::InicioLinea(FilaAbierta &fila)

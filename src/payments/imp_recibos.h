@@ -38,7 +38,9 @@ namespace IMP_Recibos {
 // Fills the work table for the receipt of type TC (any case, blanks around) and key Sucursal +
 // Numero + Letra, and appends the twelve formula texts ("name = 'value'") to Formulas after what the
 // caller put there. CuentaFiltro (blanks around dropped; all blanks: none) restricts the look-ups of
-// the applied documents to that account. CopiasPorPagina above 1 copies the rows for copies 2 up to
+// the applied documents to that account. An applied document in another currency has its amount,
+// the application and its balance written in local currency at its own rate, as the payment lines
+// are. CopiasPorPagina above 1 copies the rows for copies 2 up to
 // it; Items other than -1 fills a receipt with fewer rows up to that many. A receipt with neither
 // applications nor entry lines gets no rows and leaves Formulas alone. *Fallo (when given) tells
 // whether a statement failed.

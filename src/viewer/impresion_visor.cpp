@@ -24,6 +24,9 @@ namespace {
 KD_GLOBAL(RutinaGeneraAuxiliarVisor, g_generaAuxiliarVisor);
 constexpr const char *GanchoGeneraAuxiliarVisor = "Visor::GeneraAuxiliarComprobante";
 KD_GANCHO(GanchoGeneraAuxiliarVisor, [] { return bool(g_generaAuxiliarVisor); });
+KD_GLOBAL(RutinaGeneraAuxiliarReciboVisor, g_generaAuxiliarReciboVisor);
+constexpr const char *GanchoGeneraAuxiliarReciboVisor = "Visor::GeneraAuxiliarRecibo";
+KD_GANCHO(GanchoGeneraAuxiliarReciboVisor, [] { return bool(g_generaAuxiliarReciboVisor); });
 KD_GLOBAL(RutinaImprimirVisor, g_imprimirVisor);
 constexpr const char *GanchoImprimirVisor = "Visor::ImprimirComprobante";
 KD_GANCHO(GanchoImprimirVisor, [] { return bool(g_imprimirVisor); });
@@ -63,16 +66,43 @@ QString descripcionTipo(const QString &TC)
     return rs && !rs->Eof() ? rs->Fields(0).Value().textoNoNulo().trimmed() : QString();
 }
 
+bool esRecibo(const QString &TC)
+{
+    for (const char *t : {"CB", "CBCT", "CBFP"})
+        if (TC.trimmed().compare(QLatin1String(t), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// The print work table of a listed document and the report values its print takes. A receipt's rows
+// and totals are the receipts' own (the documents' fill run knows no receipt layout); false when they
+// are incomplete or cannot be made, and the receipt is not printed.
+bool preparar(const QString &TC, const QString &IdComprobante, const QString &IdComplemento,
+              QStringList &Parametros)
+{
+    const QString suc = IdComprobante.mid(0, 4), nro = IdComprobante.mid(4, 8),
+                  letra = IdComprobante.mid(12, 1);
+    if (!esRecibo(TC)) {
+        GeneraAuxiliarComprobante(TC, suc, nro, letra, IdComplemento, OpcionImpresionVisor);
+        return true;
+    }
+    if (!g_generaAuxiliarReciboVisor) {
+        EstadoGlobal::faltaGancho(GanchoGeneraAuxiliarReciboVisor);
+        return false;
+    }
+    return g_generaAuxiliarReciboVisor(TC, suc, nro, letra, Parametros);
+}
+
 // The page the send form shows under the message, which the mail carries as it shows: the document
 // exported as an HTML page into `ruta`, the footer page at its end. The footer alone when the
 // document gave no page.
 QString paginaDelCorreo(const QString &TC, const QString &IdComprobante, const QString &IdComplemento,
-                        const QString &ruta)
+                        const QString &ruta, const QStringList &Parametros)
 {
     QString pie;
     GeneraArchivoPie(pie);
     ImprimirComprobante(TC, IdComprobante, IdComplemento, TC, DestinoArchivo, true,
-                        ArchivoImpresion{ruta, true});
+                        ArchivoImpresion{ruta, true}, Parametros);
     QFile documento(ruta), archivoPie(pie);
     if (pie.isEmpty() || !documento.open(QIODevice::ReadOnly) || !archivoPie.open(QIODevice::ReadOnly))
         return pie;
@@ -98,6 +128,11 @@ void fijarImprimirComprobante(RutinaImprimirVisor rutina)
     g_imprimirVisor = std::move(rutina);
 }
 
+void fijarGeneraAuxiliarRecibo(RutinaGeneraAuxiliarReciboVisor rutina)
+{
+    g_generaAuxiliarReciboVisor = std::move(rutina);
+}
+
 void GeneraAuxiliarComprobante(const QString &TC, const QString &Sucursal, const QString &Numero,
                                const QString &Letra, const QString &Complemento, int Opcion)
 {
@@ -109,19 +144,19 @@ void GeneraAuxiliarComprobante(const QString &TC, const QString &Sucursal, const
 
 void ImprimirComprobante(const QString &TC, const QString &IdComprobante, const QString &Complemento,
                          const QString &Variante, std::int16_t Destino, bool PorEmail,
-                         const ArchivoImpresion &Archivo)
+                         const ArchivoImpresion &Archivo, const QStringList &Parametros)
 {
     if (g_imprimirVisor)
-        g_imprimirVisor(TC, IdComprobante, Complemento, Variante, Destino, PorEmail, Archivo);
+        g_imprimirVisor(TC, IdComprobante, Complemento, Variante, Destino, PorEmail, Archivo, Parametros);
     else
         EstadoGlobal::faltaGancho(GanchoImprimirVisor);
 }
 
 void VerComprobante(const QString &TC, const QString &IdComprobante, const QString &IdComplemento)
 {
-    GeneraAuxiliarComprobante(TC, IdComprobante.mid(0, 4), IdComprobante.mid(4, 8), IdComprobante.mid(12, 1),
-                              IdComplemento, OpcionImpresionVisor);
-    ImprimirComprobante(TC, IdComprobante, IdComplemento, TC, DestinoPantalla, false);
+    QStringList parametros{QString()};
+    if (preparar(TC, IdComprobante, IdComplemento, parametros))
+        ImprimirComprobante(TC, IdComprobante, IdComplemento, TC, DestinoPantalla, false, {}, parametros);
 }
 
 void fijarObtieneMailsContactos(RutinaMailsContactos rutina)
@@ -200,13 +235,15 @@ void EnviaComprobantePorMail(const QString &TC, const QString &IdComprobante, co
         return;
     }
     adjunto.ruta = QDir(carpeta).filePath(cuenta + QStringLiteral("1.") + formato);
-    GeneraAuxiliarComprobante(TC, IdComprobante.mid(0, 4), IdComprobante.mid(4, 8), IdComprobante.mid(12, 1),
-                              IdComplemento, OpcionImpresionVisor);
-    ImprimirComprobante(TC, IdComprobante, IdComplemento, TC, DestinoArchivo, true, adjunto);
+    QStringList parametros{QString()};
+    if (!preparar(TC, IdComprobante, IdComplemento, parametros))
+        return;
+    ImprimirComprobante(TC, IdComprobante, IdComplemento, TC, DestinoArchivo, true, adjunto, parametros);
     FrmEnviarVisor f;
     f.MostrarAntes = true;
-    f.ArchivoWeb = paginaDelCorreo(TC, IdComprobante, IdComplemento,
-                                   QDir(carpeta).filePath(cuenta + u'_' + TC + QStringLiteral(".htm")));
+    f.ArchivoWeb =
+        paginaDelCorreo(TC, IdComprobante, IdComplemento,
+                        QDir(carpeta).filePath(cuenta + u'_' + TC + QStringLiteral(".htm")), parametros);
     f.TC = TC;
     f.IdComprobante = IdComprobante;
     f.Cuenta = cuenta;

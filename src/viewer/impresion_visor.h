@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <QString>
+#include <QStringList>
 
 class ModeloListView;
 
@@ -35,9 +36,16 @@ struct ArchivoImpresion {
 };
 // ModGlobal.ImprimirComprobante: type, identifier, complement, report variant, destination (the file,
 // for DestinoArchivo) and the by-e-mail flag (a single copy); the selection stays on the identifier.
+// Parametros: the report values the fill run gave (a receipt's totals and concept; element 0 empty).
 using RutinaImprimirVisor = std::function<void(
     const QString &TC, const QString &IdComprobante, const QString &Complemento, const QString &Variante,
-    std::int16_t Destino, bool PorEmail, const ArchivoImpresion &Archivo)>;
+    std::int16_t Destino, bool PorEmail, const ArchivoImpresion &Archivo, const QStringList &Parametros)>;
+// The receipts' fill run of the print work table (hook "Visor::GeneraAuxiliarRecibo"), for a receipt
+// ("CB", "CBCT", "CBFP"): type, point of sale, number and letter; appends the receipt report's values
+// to Formulas. False when its rows are incomplete (the operator has been told): it is not printed.
+using RutinaGeneraAuxiliarReciboVisor =
+    std::function<bool(const QString &TC, const QString &Sucursal, const QString &Numero,
+                       const QString &Letra, QStringList &Formulas)>;
 // ModGlobal.ObtieneMailsContactos (hook "Visor::ObtieneMailsContactos"): the recipients of the account
 // for the type. ModGlobal.GeneraArchivoPie (hook "Visor::GeneraArchivoPie"): writes the e-mail footer
 // page and gives its path.
@@ -77,14 +85,16 @@ void EnviaComprobantePorMail(const QString &TC, const QString &IdComprobante, co
                              const QString &IdComplemento);
 void fijarGeneraAuxiliarComprobante(RutinaGeneraAuxiliarVisor rutina);
 void fijarImprimirComprobante(RutinaImprimirVisor rutina);
+void fijarGeneraAuxiliarRecibo(RutinaGeneraAuxiliarReciboVisor rutina);
 void GeneraAuxiliarComprobante(const QString &TC, const QString &Sucursal, const QString &Numero,
                                const QString &Letra, const QString &Complemento, int Opcion);
 void ImprimirComprobante(const QString &TC, const QString &IdComprobante, const QString &Complemento,
                          const QString &Variante, std::int16_t Destino, bool PorEmail,
-                         const ArchivoImpresion &Archivo = {});
+                         const ArchivoImpresion &Archivo = {}, const QStringList &Parametros = {QString()});
 
 // The report of a listed document in the report window: its print work table with the complement
-// and option 3, then the driver on screen with the type as the report variant.
+// and option 3 (a receipt's by the receipts' fill run, whose totals go to the driver), then the
+// driver on screen with the type as the report variant.
 void VerComprobante(const QString &TC, const QString &IdComprobante, const QString &IdComplemento);
 
 // The list's rows and columns as the spreadsheet export reads them: every row with its tick, each

@@ -750,6 +750,13 @@ const std::vector<CasoGancho> &casos()
              return QStringLiteral("nada preparado");
          },
          QStringLiteral("nada preparado")},
+        {"Visor::GeneraAuxiliarRecibo", "VerComprobante",
+         [] {
+             Visor::VerComprobante(QStringLiteral("CBCT"), QStringLiteral("000100000001X"),
+                                   QStringLiteral("0"));
+             return QStringLiteral("recibo no preparado");
+         },
+         QStringLiteral("recibo no preparado")},
         {"Visor::ImprimirComprobante", "VerComprobante",
          [] {
              Visor::ImprimirComprobante(QStringLiteral("OT"), QStringLiteral("000100000001X"),

@@ -4,6 +4,7 @@
 // closing routine.
 #include "db/db_dll.h"
 #include "document/grilla/grilla_flex.h"
+#include "document/grilla/grilla_flex_vista.h"
 #include "recorrido/programa_prueba.h"
 #include "recorrido/revision_pantalla.h"
 #include "recorrido/servidor_propio.h"

@@ -13,6 +13,7 @@
 #include "sales/totales/modmediosdepago.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>

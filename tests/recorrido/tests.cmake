@@ -7,7 +7,7 @@ set(RECORRIDO_TESTS recorrido/operador.cpp recorrido/programa_prueba.cpp recorri
     recorrido/recorrido_busqueda_test.cpp recorrido/recorrido_pantallas_test.cpp
     recorrido/recorrido_servicios_test.cpp recorrido/recorrido_lotes_test.cpp
     recorrido/recorrido_filtros_carga_test.cpp recorrido/recorrido_alertas_test.cpp recorrido/recorrido_clave_test.cpp
-    recorrido/recorrido_pendientes_test.cpp recorrido/recorrido_recibo_test.cpp recorrido/recorrido_codigos_test.cpp
+    recorrido/recorrido_pendientes_test.cpp recorrido/recorrido_recibo_test.cpp recorrido/recorrido_recibo_visor_test.cpp recorrido/recorrido_codigos_test.cpp
     recorrido/recorrido_bonos_test.cpp recorrido/recorrido_borrador_test.cpp recorrido/recorrido_recepcion_test.cpp
     recorrido/recorrido_orden_trabajo_test.cpp recorrido/recorrido_impresos_test.cpp
     recorrido/recorrido_fiscal_pendiente_test.cpp recorrido/recorrido_saldo_cuenta_test.cpp

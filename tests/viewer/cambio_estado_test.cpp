@@ -66,7 +66,7 @@ protected:
                                               const QString &, const QString &Complemento,
                                               int) { vistas << TC + u' ' + Complemento; });
         fijarImprimirComprobante([](const QString &, const QString &, const QString &, const QString &,
-                                    std::int16_t, bool, const ArchivoImpresion &) {});
+                                    std::int16_t, bool, const ArchivoImpresion &, const QStringList &) {});
         form = std::make_unique<FrmFCRmPendientes>();
         form->Form_Load();
         // A reception (selected), two work orders of two customers and an annulled one.

@@ -45,7 +45,7 @@ protected:
         });
         fijarImprimirComprobante([this](const QString &TC, const QString &Id, const QString &Complemento,
                                         const QString &Variante, std::int16_t Destino, bool PorEmail,
-                                        const ArchivoImpresion &Archivo) {
+                                        const ArchivoImpresion &Archivo, const QStringList &) {
             pedidos << QStringLiteral("imprime %1 %2 %3 %4 %5 %6")
                                .arg(TC, Id, Complemento, Variante)
                                .arg(Destino)
@@ -86,6 +86,7 @@ protected:
             QFile::remove(r);
         ToziJix2::fijarAbridorShell(nullptr);
         fijarGeneraAuxiliarComprobante({});
+        fijarGeneraAuxiliarRecibo({});
         fijarImprimirComprobante({});
         fijarObtieneMailsContactos({});
         fijarGeneraArchivoPie({});
@@ -158,6 +159,35 @@ TEST_F(ImpresionVisor, VerMuestraElComprobanteSeleccionadoEnPantalla)
     VerComprobante(QStringLiteral("REC"), QStringLiteral("000200000003A"), QStringLiteral("2"));
     EXPECT_EQ(pedidos, (QStringList{QStringLiteral("tabla REC 0002 00000003 A 2 3"),
                                     QStringLiteral("imprime REC 000200000003A 2 REC 0 0")}));
+}
+
+// A receipt's rows are the receipts' fill run's, and its totals reach the driver; rows left
+// incomplete print nothing.
+TEST_F(ImpresionVisor, UnReciboSeVeConLasFilasYLosTotalesDeLosRecibos)
+{
+    bool completo = true;
+    fijarGeneraAuxiliarRecibo([&](const QString &TC, const QString &Suc, const QString &Nro,
+                                  const QString &Letra, QStringList &Formulas) {
+        pedidos << QStringLiteral("recibo %1 %2 %3 %4").arg(TC, Suc, Nro, Letra);
+        Formulas << QStringLiteral("TOTAL =  '5,00'");
+        return completo;
+    });
+    QStringList llevados;
+    fijarImprimirComprobante([&](const QString &TC, const QString &, const QString &, const QString &,
+                                 std::int16_t Destino, bool, const ArchivoImpresion &,
+                                 const QStringList &Parametros) {
+        pedidos << QStringLiteral("imprime %1 %2").arg(TC).arg(Destino);
+        llevados = Parametros;
+    });
+    VerComprobante(QStringLiteral("CBCT"), QStringLiteral("000100000004B"), QStringLiteral("0"));
+    EXPECT_EQ(pedidos,
+              (QStringList{QStringLiteral("recibo CBCT 0001 00000004 B"), QStringLiteral("imprime CBCT 0")}));
+    EXPECT_EQ(llevados, (QStringList{QString(), QStringLiteral("TOTAL =  '5,00'")}));
+
+    pedidos.clear();
+    completo = false;
+    VerComprobante(QStringLiteral("CB"), QStringLiteral("000100000005B"), QStringLiteral("0"));
+    EXPECT_EQ(pedidos, QStringList{QStringLiteral("recibo CB 0001 00000005 B")});
 }
 
 TEST_F(ImpresionVisor, LaPlanillaLlevaTodasLasFilasApaisadaYSinLaColumnaOculta)
