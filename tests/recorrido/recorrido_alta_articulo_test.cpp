@@ -34,6 +34,15 @@ using namespace recorrido;
 
 class RecorridoAltaArticulo : public VentasEnDemo {
 protected:
+    // An invoice to the final consumer open on its articles tab, the grid with the focus.
+    void facturaEnLosArticulos()
+    {
+        f = &abrirVentas();
+        elegirTipo(QStringLiteral("Factura"));
+        elegirCliente(ClienteConsumidorFinal);
+        Vadoza::lineas(*f).SSTab1->setCurrentIndex(1);
+        Vadoza::lineas(*f).vistaLineas->vista(1)->setFocus();
+    }
     // The search that F5 on an article cell opens, answered with «Nuevo»: the article form follows.
     void nuevoEnLaBusqueda()
     {
@@ -277,11 +286,7 @@ TEST_F(RecorridoAltaArticulo, ArticuloNuevoGuardaLoQueMostroYSeVendeConSuIva)
 // which the margin is worked out on without VAT: 3000 and 6050 at 21 % (5000 net) give 66,67 %.
 TEST_F(RecorridoAltaArticulo, FichaConClicEnDescripcionYUtilidadSobreElNeto)
 {
-    f = &abrirVentas();
-    elegirTipo(QStringLiteral("Factura"));
-    elegirCliente(ClienteConsumidorFinal);
-    Vadoza::lineas(*f).SSTab1->setCurrentIndex(1);
-    Vadoza::lineas(*f).vistaLineas->vista(1)->setFocus();
+    facturaEnLosArticulos();
     QString descripcion, precio, utilidad, guardado;
     nuevoEnLaBusqueda();
     operador.espera(QStringLiteral("ficha del artículo"), ventanaDe("FrmArtAlta"), [&](QWidget *w) {
@@ -335,11 +340,7 @@ QString nombreCaja(FrmArtAlta::Campo c)
 // without VAT is 66,67 %, and the stored article and its list row hold what the card showed.
 TEST_F(RecorridoAltaArticulo, FichaTecleadaConEnterYClicsGuardaLoEscrito)
 {
-    f = &abrirVentas();
-    elegirTipo(QStringLiteral("Factura"));
-    elegirCliente(ClienteConsumidorFinal);
-    Vadoza::lineas(*f).SSTab1->setCurrentIndex(1);
-    Vadoza::lineas(*f).vistaLineas->vista(1)->setFocus();
+    facturaEnLosArticulos();
     const QString descripcion = QStringLiteral("PINZA UNIVERSAL 8 PULGADAS");
     QHash<FrmArtAlta::Campo, QString> visto;
     QStringList focos;
@@ -428,11 +429,7 @@ TEST_F(RecorridoAltaArticulo, FichaTecleadaConEnterYClicsGuardaLoEscrito)
 // (6050 at 21 % is 5000: 66,67 % over 3000), and the list row stores it.
 TEST_F(RecorridoAltaArticulo, CostoTrasElPrecioDaLaUtilidad)
 {
-    f = &abrirVentas();
-    elegirTipo(QStringLiteral("Factura"));
-    elegirCliente(ClienteConsumidorFinal);
-    Vadoza::lineas(*f).SSTab1->setCurrentIndex(1);
-    Vadoza::lineas(*f).vistaLineas->vista(1)->setFocus();
+    facturaEnLosArticulos();
     QString utilidad, precio, guardado;
     nuevoEnLaBusqueda();
     operador.espera(QStringLiteral("ficha del artículo"), ventanaDe("FrmArtAlta"), [&](QWidget *w) {
@@ -476,11 +473,7 @@ TEST_F(RecorridoAltaArticulo, CostoTrasElPrecioDaLaUtilidad)
 // sale price the bar code comes back.
 TEST_F(RecorridoAltaArticulo, EnterRecorreLaFichaEnElOrdenDeLaPantalla)
 {
-    f = &abrirVentas();
-    elegirTipo(QStringLiteral("Factura"));
-    elegirCliente(ClienteConsumidorFinal);
-    Vadoza::lineas(*f).SSTab1->setCurrentIndex(1);
-    Vadoza::lineas(*f).vistaLineas->vista(1)->setFocus();
+    facturaEnLosArticulos();
     QStringList focos;
     nuevoEnLaBusqueda();
     operador.espera(QStringLiteral("ficha del artículo"), ventanaDe("FrmArtAlta"), [&](QWidget *w) {
@@ -569,11 +562,7 @@ TEST_F(RecorridoAltaArticulo, ArticuloNuevoDesdeLaConsultaDeArticulos)
 TEST_F(RecorridoAltaArticulo, CodigoDeBarrasDeUnArticuloNuevoEnLaVentaYEnLaFicha)
 {
     const QString barra = QStringLiteral("7791234567893");
-    f = &abrirVentas();
-    elegirTipo(QStringLiteral("Factura"));
-    elegirCliente(ClienteConsumidorFinal);
-    Vadoza::lineas(*f).SSTab1->setCurrentIndex(1);
-    Vadoza::lineas(*f).vistaLineas->vista(1)->setFocus();
+    facturaEnLosArticulos();
     QString guardado;
     nuevoEnLaBusqueda();
     operador.espera(QStringLiteral("ficha del artículo"), ventanaDe("FrmArtAlta"), [&](QWidget *w) {
