@@ -360,6 +360,8 @@ protected:
               QStringLiteral("Ya acreditado por otras notas de crédito: $ 241.607,60"),
               QStringLiteral("Queda por acreditar: $ 0,00"), QStringLiteral("la nota no se grabó")})
             EXPECT_TRUE(aviso.contains(parte)) << parte.toStdString() << "\n" << aviso.toStdString();
+        // A credit note is not annulled from this program: the message offers only what can be done.
+        EXPECT_FALSE(aviso.contains(QStringLiteral("anule"))) << aviso.toStdString();
         EXPECT_EQ(loGrabado(), antes);
         EXPECT_EQ(notas(), QList<Moneda>{TotalFactura});
         const QStringList diferencias = Saldos::comprobar(gDB_Dll().gCnn());

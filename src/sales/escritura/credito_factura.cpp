@@ -78,8 +78,7 @@ QString ExcesoDeNotaDeCredito(const CreditoFactura &f, const Moneda &nota)
     if (queda == Moneda())
         texto +=
             QStringLiteral("La factura ya está acreditada por completo y no admite otra nota de crédito: "
-                           "la nota no se grabó. Aplíquela a otra factura o anule antes la nota "
-                           "que la acreditó.");
+                           "la nota no se grabó. Aplíquela a otra factura.");
     else
         texto += QStringLiteral("La nota no se grabó. Reduzca sus cantidades o precios hasta ") +
                  pesos(queda) + QStringLiteral(" como máximo, o aplíquela a otra factura.");
