@@ -39,9 +39,26 @@ protected:
             frm->CmdAceptar->click();
         });
     }
+    // «Cobranzas con Tarjetas de Crédito.» left with Esc: the empty number of instalments warns first,
+    // the warning is taken with Enter and the window closes.
+    void cuotasConEsc()
+    {
+        operador.espera(QStringLiteral("cuotas de la tarjeta"), ventanaDe("FrmCuotas"), [](QWidget *c) {
+            auto *frm = static_cast<FrmCuotas *>(c);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            esperar(50);
+            if (frm->isVisible()) {
+                ADD_FAILURE() << "Esc: «Cobranzas con Tarjetas de Crédito.» sigue abierta";
+                frm->reject();
+            }
+        });
+        operador.espera(QStringLiteral("cuotas vacías"), mensajeCon(CuotasTarjeta::MensajeMayorACero),
+                        pulsar(Qt::Key_Return));
+    }
     // «VI» typed in the quick entry and its proposed amount taken with Enter.
     static void pagoConVisa(FrmMvVadozaTotales *d) { pagarConMedio(d, QStringLiteral("VI")); }
-    // The payment rows of the grid: account and amount.
+    // The payment rows of the grid: account, description and amount.
     static QStringList pagos(FrmMvVadozaTotales *d)
     {
         QStringList l;
@@ -50,6 +67,7 @@ protected:
             if (!g.TextMatrix(r, ModMediosDePago::ColCpte).trimmed().isEmpty() ||
                 !g.TextMatrix(r, ModMediosDePago::ColImporte).trimmed().isEmpty())
                 l << g.TextMatrix(r, ModMediosDePago::ColCpte).trimmed() + u'|' +
+                         g.TextMatrix(r, ModMediosDePago::ColDescripcion).trimmed() + u'|' +
                          g.TextMatrix(r, ModMediosDePago::ColImporte).trimmed();
         return l;
     }
@@ -195,15 +213,24 @@ TEST_F(RecorridoTarjeta, LasCuotasSeAceptanConEnterEnAceptar)
 }
 
 // «[ESC] Cancelar» in «Datos Tarjeta», by Esc or by Enter on the focused button: no card payment is
-// left behind. The grid and «Faltante» are as before the card was chosen, the quick entry proposes
-// the cash payment again, and the sale paid in cash stores no card line.
-class CancelarDatosTarjeta : public RecorridoTarjeta, public ::testing::WithParamInterface<bool> {};
+// left behind. The grid and «Faltante» are as before the card was chosen (a cash row given before
+// the card stays whole), the quick entry proposes the cash payment again, and the sale paid in cash
+// stores no card line and keeps the cash row given first.
+struct CancelacionTarjeta {
+    const char *nombre;
+    bool conEnter;        // Enter on «[ESC] Cancelar», else Esc
+    const char *efectivo; // a cash amount given before the card, or none
+    bool escEnCuotas;     // «Cobranzas con Tarjetas de Crédito.» left with Esc, else one instalment
+};
+
+class CancelarDatosTarjeta : public RecorridoTarjeta,
+                             public ::testing::WithParamInterface<CancelacionTarjeta> {};
 
 TEST_P(CancelarDatosTarjeta, NoDejaElPagoConTarjeta)
 {
-    const bool conEnter = GetParam();
+    const CancelacionTarjeta &caso = GetParam();
     f = &abrirVentas();
-    elegirTipo(QStringLiteral("Factura"));
+    elegirTipo(caso.efectivo ? QStringLiteral("Factura Contado") : QStringLiteral("Factura"));
     elegirCliente(QStringLiteral("C001"));
     lineaArticulo(1, "1003", 1);
     QStringList antes, despues;
@@ -215,42 +242,67 @@ TEST_P(CancelarDatosTarjeta, NoDejaElPagoConTarjeta)
     grabar([&](QWidget *w) {
         auto *d = dynamic_cast<FrmMvVadozaTotales *>(w);
         ASSERT_NE(d, nullptr);
+        if (caso.efectivo)
+            pagarConMedio(d, QStringLiteral("EF"), QString::fromLatin1(caso.efectivo));
         antes = pagos(d);
         faltanteAntes = d->lblVueltoW->text();
         propuestaAntes = propuestaDe(d);
-        unaCuota();
+        if (caso.escEnCuotas)
+            cuotasConEsc();
+        else
+            unaCuota();
         operador.espera(QStringLiteral("datos de tarjeta"), ventanaDe("FrmDatosTarjeta"), [&](QWidget *t) {
             auto *frm = static_cast<FrmDatosTarjeta *>(t);
             teclear(frm->campo(QStringLiteral("SOCIO")), QStringLiteral("4509"));
-            if (conEnter) {
+            if (caso.conEnter) {
                 frm->CmdCancelar->setFocus();
                 QTest::keyClick(frm->CmdCancelar, Qt::Key_Return);
             } else {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             }
-            debeCerrar(frm, conEnter ? "Enter en «[ESC] Cancelar»" : "Esc");
+            debeCerrar(frm, caso.conEnter ? "Enter en «[ESC] Cancelar»" : "Esc");
         });
         pagoConVisa(d);
         despues = pagos(d);
         faltanteDespues = d->lblVueltoW->text();
         propuesta = propuestaDe(d);
-        d->TxtAux1W->setFocus();
-        pagarEnEfectivo(w);
+        if (caso.efectivo) {
+            pagarConMedio(d, QStringLiteral("EF"));
+            QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_F2);
+        } else {
+            d->TxtAux1W->setFocus();
+            pagarEnEfectivo(w);
+        }
     });
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
     EXPECT_EQ(despues, antes);
     EXPECT_EQ(faltanteDespues, faltanteAntes);
-    EXPECT_TRUE(propuestaAntes.startsWith(QStringLiteral("EF|"))) << propuestaAntes.toStdString();
+    if (!caso.efectivo)
+        EXPECT_TRUE(propuestaAntes.startsWith(QStringLiteral("EF|"))) << propuestaAntes.toStdString();
     EXPECT_EQ(propuesta, propuestaAntes);
+    if (caso.efectivo) {
+        // The cash row given first is saved as it was, beside the cash that paid the rest.
+        const QString efectivo =
+            valor(QStringLiteral("SELECT Codigo FROM MA_CUENTAS WHERE CODIGOOPCIONAL = 'EF'")).textoNoNulo();
+        QList<Moneda> importes;
+        for (const Fila &fila : filas(QStringLiteral("SELECT CUENTA, IMPORTE FROM MV_ASIENTOS")))
+            if (fila.value(QStringLiteral("CUENTA")).textoNoNulo().trimmed() == efectivo.trimmed())
+                importes << fila.value(QStringLiteral("IMPORTE")).CCur();
+        EXPECT_TRUE(importes.contains(ToziJix2::TextoAImporte(QString::fromLatin1(caso.efectivo))))
+            << importes.size();
+    }
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE CUENTA = '1.1.04'")).CLng(), 0);
     EXPECT_GT(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE")).CLng(), documentos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Recorrido, CancelarDatosTarjeta, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool> &i) {
-                             return i.param ? std::string("EnterEnCancelar") : std::string("Esc");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Recorrido, CancelarDatosTarjeta,
+    ::testing::Values(CancelacionTarjeta{"Esc", false, nullptr, false},
+                      CancelacionTarjeta{"EnterEnCancelar", true, nullptr, false},
+                      CancelacionTarjeta{"EscTrasElEfectivo", false, "1000", false},
+                      CancelacionTarjeta{"EscEnCuotasTrasElEfectivo", false, "1000", true}),
+    [](const ::testing::TestParamInfo<CancelacionTarjeta> &i) { return std::string(i.param.nombre); });
 
 TEST_F(RecorridoTarjeta, LaVentaEnCuotasGuardaElNumeroCubierto)
 {
