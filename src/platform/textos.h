@@ -4,6 +4,7 @@
 // Latin-1, as the codes written in the source are plain ASCII. Beside them, the digits of a text and
 // the title form of a caption.
 //   Textos::igual(u"fc"_s, "FC") == true; Textos::igualRecortado(" FC ", "fc") == true
+//   Textos::unoDeRecortado(u"cbct "_s, {"CB", "CBCT"}) == true
 //   Textos::todoDigitos(u"0001") == true; Textos::soloDigitos(u"20-12345678-9") == "20123456789"
 //   Textos::tipoTitulo(u"DETALLE DE artículos") == "Detalle De Artículos"
 
@@ -12,6 +13,7 @@
 #include <QtCore/QStringView>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace Textos {
 
@@ -28,6 +30,14 @@ inline bool igual(const QString &a, const char *b)
 inline bool igualRecortado(const QString &texto, const char *codigo)
 {
     return texto.trimmed().compare(QLatin1String(codigo), Qt::CaseInsensitive) == 0;
+}
+
+// The text, trimmed, is one of the codes whatever the letter case.
+inline bool unoDeRecortado(const QString &texto, std::initializer_list<const char *> codigos)
+{
+    const QString t = texto.trimmed();
+    return std::any_of(codigos.begin(), codigos.end(),
+                       [&t](const char *c) { return t.compare(QLatin1String(c), Qt::CaseInsensitive) == 0; });
 }
 
 // Both texts, trimmed, are the same whatever the letter case.

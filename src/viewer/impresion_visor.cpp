@@ -7,6 +7,7 @@
 #include "messaging/mail/carpeta_envio.h"
 #include "messaging/mail/email_aux.h"
 #include "platform/estado_global.h"
+#include "platform/textos.h"
 #include "platform/ui/botones_vb.h"
 #include "platform/ui/dialogos.h"
 #include "startup/configuracion.h"
@@ -66,14 +67,6 @@ QString descripcionTipo(const QString &TC)
     return rs && !rs->Eof() ? rs->Fields(0).Value().textoNoNulo().trimmed() : QString();
 }
 
-bool esRecibo(const QString &TC)
-{
-    for (const char *t : {"CB", "CBCT", "CBFP"})
-        if (TC.trimmed().compare(QLatin1String(t), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
 // The print work table of a listed document and the report values its print takes. A receipt's rows
 // and totals are the receipts' own (the documents' fill run knows no receipt layout); false when they
 // are incomplete or cannot be made, and the receipt is not printed.
@@ -82,7 +75,7 @@ bool preparar(const QString &TC, const QString &IdComprobante, const QString &Id
 {
     const QString suc = IdComprobante.mid(0, 4), nro = IdComprobante.mid(4, 8),
                   letra = IdComprobante.mid(12, 1);
-    if (!esRecibo(TC)) {
+    if (!Textos::unoDeRecortado(TC, {"CB", "CBCT", "CBFP"})) {
         GeneraAuxiliarComprobante(TC, suc, nro, letra, IdComplemento, OpcionImpresionVisor);
         return true;
     }

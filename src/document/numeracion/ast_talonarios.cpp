@@ -4,6 +4,7 @@
 #include "document/numeracion/ast.h"
 #include "document/numeracion/ast_interno.h"
 #include "document/servicios/clscmncptes_interno.h"
+#include "platform/textos.h"
 
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
@@ -59,11 +60,7 @@ namespace AstInterno {
 
 bool esUno(const QString &tc, std::initializer_list<const char *> codigos)
 {
-    const QString t = tc.trimmed();
-    for (const char *c : codigos)
-        if (t.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    return Textos::unoDeRecortado(tc, codigos);
 }
 
 double numeroDe(const Valor &v)

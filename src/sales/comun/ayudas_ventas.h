@@ -57,14 +57,7 @@ inline bool unoDe(const QString &valor, std::initializer_list<const char *> codi
 }
 
 // The value, trimmed, is one of the codes, whatever the letter case.
-inline bool unoDeRecortado(const QString &valor, std::initializer_list<const char *> codigos)
-{
-    const QString v = valor.trimmed();
-    for (const char *c : codigos)
-        if (v.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
+using Textos::unoDeRecortado;
 
 // A text read as an amount.
 inline Moneda importe(const QString &texto)
